@@ -1,0 +1,24 @@
+# orrin_library(NAME DEPS...): a static library from every .cpp in the calling folder.
+function(orrin_library name)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()
+
+# orrin_tests(NAME DEPS...): one GoogleTest binary from every .cpp in the calling folder.
+function(orrin_tests name)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARGN} orrin_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE ORRIN_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()
+
+# orrin_bench(NAME DEPS...): one Google Benchmark program from NAME.cpp.
+function(orrin_bench name)
+  add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp)
+  target_link_libraries(${name} PRIVATE ${ARGN} benchmark::benchmark)
+  target_compile_definitions(${name} PRIVATE ORRIN_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
+endfunction()
