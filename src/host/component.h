@@ -47,7 +47,6 @@ class Component : public Object {
     virtual void OnEnable() {}
     virtual void Start() {}
     virtual void Update() {}
-    virtual void FixedUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTapRelease() {}

@@ -128,11 +128,8 @@ void Engine::RunFixedSteps() {
         clock_.fixedTime += clock_.fixedDeltaTime;
         ++clock_.fixedStepCount;
         clock_.inFixedStep = true;
-        CollectLive(snapshot_);
-        for (Component* component : snapshot_)
-            if (IsRunnable(*component) && component->started_) component->FixedUpdate();
-        clock_.inFixedStep = false;
         scheduler_.ResumeFixed();
+        clock_.inFixedStep = false;
     }
 }
 

@@ -42,14 +42,16 @@ ObjectTable& Table() {
     return table;
 }
 
-int nextInstanceID = 1;
+// Objects made at run time count down from -1, so they never meet the positive ids that data
+// assets carry in their content files.
+int nextInstanceID = -1;
 
 }  // namespace
 
 Object::Object() : Object(std::string{}) {}
 
 Object::Object(std::string name)
-    : name_(std::move(name)), instanceID_(nextInstanceID++), handle_(Table().Add(this)) {}
+    : name_(std::move(name)), instanceID_(nextInstanceID--), handle_(Table().Add(this)) {}
 
 Object::~Object() { Table().Remove(handle_); }
 
