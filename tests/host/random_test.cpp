@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 
 namespace {
@@ -54,12 +53,27 @@ TEST(RandomTest, FloatDrawsStayWithinTheirClosedRange) {
     EXPECT_EQ(host::Random::Range(3.0f, 3.0f), 3.0f);
 }
 
+// xxxxxxxx-xxxx-4xxx-Vxxx-xxxxxxxxxxxx, lower-case hex, V one of 8 9 a b.
+bool IsVersion4(const std::string& uuid) {
+    if (uuid.size() != 36) return false;
+    for (size_t i = 0; i < uuid.size(); ++i) {
+        const char c = uuid[i];
+        if (i == 8 || i == 13 || i == 18 || i == 23) {
+            if (c != '-') return false;
+        } else if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) {
+            return false;
+        }
+    }
+    return uuid[14] == '4' && std::string_view("89ab").find(uuid[19]) != std::string_view::npos;
+}
+
 TEST(UuidTest, UuidsAreVersion4InLowerCaseAndUnique) {
-    const std::regex format("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
+    EXPECT_FALSE(IsVersion4("0123abcd-0000-1000-8000-000000000000"))
+        << "the check itself must refuse version 1";
     std::set<std::string> seen;
     for (int i = 0; i < 1000; ++i) {
         std::string uuid = host::NewUuid();
-        EXPECT_TRUE(std::regex_match(uuid, format)) << uuid;
+        EXPECT_TRUE(IsVersion4(uuid)) << uuid;
         seen.insert(uuid);
     }
     EXPECT_EQ(seen.size(), 1000u);
