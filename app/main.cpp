@@ -1,39 +1,37 @@
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "host/engine.h"
+#include "host/files.h"
 #include "host/log.h"
+#include "host/resources.h"
+#include "host/settings.h"
+#include "options.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: orrin [options]\n"
-    "  --content DIR    the content folder\n"
-    "  --frames N       frames to run headless (default 60)\n"
-    "  --help           this text\n";
+// The services every front end needs before the first frame.
+void StartServices(const Options& options) {
+    if (!options.dataDir.empty()) host::Files::SetDataFolder(options.dataDir);
+    host::Log::SetFile(host::Files::DataPath("orrin.log"));
+    host::Settings::OpenInDataFolder();
+    host::Resources::SetRoot(options.contentDir);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    int frames = 60;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--help") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        } else if (arg == "--frames" && i + 1 < argc) {
-            frames = std::stoi(argv[++i]);
-        } else if (arg == "--content" && i + 1 < argc) {
-            ++i;
-        } else {
-            std::fprintf(stderr, "orrin: unknown option %s\n%s", arg.c_str(), kUsage);
-            return 2;
-        }
+    auto options = ParseOptions(argc, argv);
+    if (!options) return 2;
+    if (options->help) {
+        std::fputs(kUsage, stdout);
+        return 0;
     }
+    StartServices(*options);
     host::Engine engine;
     engine.ActiveScene();
-    for (int i = 0; i < frames; ++i) engine.Frame(1.0f / 60.0f);
-    host::Log::Info("orrin: ran " + std::to_string(frames) + " frames headless");
+    for (int i = 0; i < options->frames; ++i) engine.Frame(1.0f / 60.0f);
+    host::Log::Info("orrin: ran " + std::to_string(options->frames) + " frames headless");
+    host::Settings::Close();
     return 0;
 }
