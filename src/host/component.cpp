@@ -2,6 +2,7 @@
 
 #include "host/engine.h"
 #include "host/log.h"
+#include "host/registry.h"
 
 namespace host {
 
@@ -12,6 +13,11 @@ Component::~Component() {
 }
 
 Transform& Component::transform() const { return owner_->transform(); }
+
+std::string_view Component::TypeName() const {
+    const ComponentType* type = Registry::Instance().TypeOf(*this);
+    return type ? std::string_view(type->name()) : "Component";
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

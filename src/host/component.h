@@ -39,8 +39,9 @@ class Component : public Object {
 
     bool IsMarkedForDestroy() const { return markedForDestroy_; }
 
-    // The name scenes and logs know this type by; filled in by the component registry.
-    virtual std::string_view TypeName() const { return "Component"; }
+    // The name scenes and logs know this type by: its name in the component registry, or
+    // "Component" for a type that is not registered.
+    virtual std::string_view TypeName() const;
 
     // Lifecycle, in the order the engine calls them.
     virtual void Awake() {}

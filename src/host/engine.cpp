@@ -57,6 +57,17 @@ Scene& Engine::CreateScene(std::string name, int buildIndex) {
     return *scenes_.back();
 }
 
+void Engine::AddRoots(Scene& scene, std::vector<std::unique_ptr<SceneObject>> roots) {
+    std::vector<Ref<SceneObject>> added;
+    for (auto& root : roots) {
+        SceneObject* raw = root.get();
+        added.emplace_back(raw);
+        raw->AttachTo(&scene, nullptr, std::move(root));
+    }
+    for (const Ref<SceneObject>& root : added)
+        if (root) root->RefreshLiveTree();
+}
+
 void Engine::UnloadScene(Scene& scene) {
     // Teardown callbacks may create or destroy objects; take roots from the back until none is left.
     while (!scene.roots_.empty()) {

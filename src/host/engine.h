@@ -37,6 +37,9 @@ class Engine {
     Scene& PersistentScene() { return *persistent_; }
     Scene& CreateScene(std::string name, int buildIndex = -1);
     void SetActiveScene(Scene& scene) { active_ = &scene; }
+    // Puts a loaded tree into a scene: every root in place first, then Awake/OnEnable over them in
+    // order, so an Awake finds the whole scene there.
+    void AddRoots(Scene& scene, std::vector<std::unique_ptr<SceneObject>> roots);
     const std::vector<std::unique_ptr<Scene>>& LoadedScenes() const { return scenes_; }
     // Tears a scene down now (OnDisable, then OnDestroy, children first). Only safe between phases;
     // game code asks for it through QueueSceneChange.

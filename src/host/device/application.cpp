@@ -1,0 +1,54 @@
+#include "host/device/application.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <utility>
+
+#include "host/device/browser.h"
+
+namespace host {
+
+namespace {
+
+constexpr std::pair<std::string_view, std::string_view> kLanguages[] = {
+    {"af", "Afrikaans"},  {"ar", "Arabic"},     {"ca", "Catalan"},   {"cs", "Czech"},    {"da", "Danish"},
+    {"de", "German"},     {"el", "Greek"},      {"en", "English"},   {"es", "Spanish"},  {"et", "Estonian"},
+    {"eu", "Basque"},     {"fi", "Finnish"},    {"fr", "French"},    {"he", "Hebrew"},   {"hu", "Hungarian"},
+    {"id", "Indonesian"}, {"is", "Icelandic"},  {"it", "Italian"},   {"ja", "Japanese"}, {"ko", "Korean"},
+    {"lt", "Lithuanian"}, {"lv", "Latvian"},    {"nb", "Norwegian"}, {"nl", "Dutch"},    {"no", "Norwegian"},
+    {"pl", "Polish"},     {"pt", "Portuguese"}, {"ro", "Romanian"},  {"ru", "Russian"},  {"sk", "Slovak"},
+    {"sl", "Slovenian"},  {"sv", "Swedish"},    {"th", "Thai"},      {"tr", "Turkish"},  {"uk", "Ukrainian"},
+    {"vi", "Vietnamese"}, {"zh", "Chinese"},
+};
+
+bool& QuitFlag() {
+    static bool requested = false;
+    return requested;
+}
+
+}  // namespace
+
+std::string Application::LanguageOfLocale(std::string_view locale) {
+    std::string code(locale.substr(0, locale.find_first_of("_-.@")));
+    std::transform(code.begin(), code.end(), code.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const auto& [language, name] : kLanguages)
+        if (code == language) return std::string(name);
+    return "Unknown";
+}
+
+std::string Application::systemLanguage() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value) return LanguageOfLocale(value);
+    }
+    return "Unknown";
+}
+
+void Application::OpenURL(std::string_view address) { Browser::Open(address); }
+
+void Application::Quit() { QuitFlag() = true; }
+bool Application::quitRequested() { return QuitFlag(); }
+
+}  // namespace host

@@ -1,0 +1,75 @@
+#include "host/device/browser.h"
+
+#include <cstdlib>
+
+#include "host/device/system_browser.h"
+#include "host/log.h"
+
+namespace host {
+
+namespace {
+
+std::unique_ptr<BrowserBackend>& Current() {
+    static std::unique_ptr<BrowserBackend> backend;
+    return backend;
+}
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i) {
+        char c = text[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != prefix[i]) return false;
+    }
+    return true;
+}
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+}  // namespace
+
+bool RecordingBrowser::Open(const std::string& address) {
+    opened_.push_back(address);
+    return true;
+}
+
+bool Browser::IsWebAddress(std::string_view address) {
+    return StartsWithIgnoringCase(address, "http://") || StartsWithIgnoringCase(address, "https://");
+}
+
+bool Browser::Open(std::string_view address) {
+    // The address itself stays out of the log: platform pages carry the player's token in it.
+    if (!IsWebAddress(address)) {
+        Log::Warning("Refused to open a non-web address");
+        return false;
+    }
+    return backend().Open(std::string(address));
+}
+
+RecordingBrowser& Browser::UseRecording() {
+    auto recording = std::make_unique<RecordingBrowser>();
+    RecordingBrowser& kept = *recording;
+    Use(std::move(recording));
+    return kept;
+}
+
+void Browser::UseSystem(std::string program) { Use(std::make_unique<SystemBrowser>(std::move(program))); }
+
+void Browser::UseDefault() {
+    if (IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"))
+        UseSystem();
+    else
+        UseRecording();
+}
+
+void Browser::Use(std::unique_ptr<BrowserBackend> backend) { Current() = std::move(backend); }
+
+BrowserBackend& Browser::backend() {
+    if (!Current()) UseDefault();
+    return *Current();
+}
+
+}  // namespace host

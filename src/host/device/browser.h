@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace host {
+
+// Where an allowed address goes: the system browser, or a list kept for tests and headless runs.
+class BrowserBackend {
+  public:
+    virtual ~BrowserBackend() = default;
+    // True when the address was handed on.
+    virtual bool Open(const std::string& address) = 0;
+};
+
+class RecordingBrowser : public BrowserBackend {
+  public:
+    bool Open(const std::string& address) override;
+    const std::vector<std::string>& opened() const { return opened_; }
+
+  private:
+    std::vector<std::string> opened_;
+};
+
+// Opens web addresses in the device's browser. Only http and https addresses (scheme in any case)
+// leave the game; anything else could run a local program or a script, and is refused.
+class Browser {
+  public:
+    static bool Open(std::string_view address);
+    static bool IsWebAddress(std::string_view address);
+
+    static RecordingBrowser& UseRecording();
+    // `program` is started with the address as its only argument, never through a shell.
+    static void UseSystem(std::string program = "xdg-open");
+    // The system browser when there is a display to show it on, else a recording.
+    static void UseDefault();
+    static void Use(std::unique_ptr<BrowserBackend> backend);
+    static BrowserBackend& backend();
+};
+
+}  // namespace host

@@ -1,0 +1,143 @@
+#include "host/input/input.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/engine.h"
+#include "host/input/collider.h"
+#include "host/input/world_raycast.h"
+#include "host/log.h"
+#include "host/ui/canvas.h"
+#include "host/ui/graphic.h"
+#include "host/ui/raycast.h"
+#include "host/ui/rect_transform.h"
+#include "host/ui/scroll_rect.h"
+#include "host/ui/selectable.h"
+
+namespace host {
+
+namespace {
+
+struct PointerEvent {
+    bool isTap = true;
+    DragPhase phase = DragPhase::Begin;
+    Vector2 screen;
+    int finger = 0;
+};
+
+struct InputState {
+    std::vector<PointerEvent> queue;
+    Ref<ScrollRect> dragTarget;
+};
+
+InputState& State() {
+    static InputState state;
+    return state;
+}
+
+// The first live component of type T on `object` or above it that `accepts` takes.
+template <typename T, typename Accepts>
+T* FirstLiveUpwards(SceneObject& object, Accepts accepts) {
+    for (SceneObject* at = &object; at; at = at->parent())
+        for (T* candidate : at->GetComponents<T>())
+            if (candidate->IsActiveAndEnabled() && accepts(*candidate)) return candidate;
+    return nullptr;
+}
+
+void TapRelease(SceneObject& object) {
+    // A handler may destroy or add components; call the ones there now that are still live.
+    std::vector<Ref<Component>> components;
+    for (const auto& component : object.components()) components.emplace_back(component.get());
+    for (const Ref<Component>& ref : components) {
+        Component* component = ref.get();
+        if (component && !component->IsMarkedForDestroy() && component->IsActiveAndEnabled())
+            component->OnTapRelease();
+    }
+}
+
+void DeliverTap(Vector2 screen) {
+    if (Graphic* hit = RaycastUi(screen)) {
+        auto answers = [](const Selectable& control) { return control.AnswersClicks(); };
+        if (Selectable* control = FirstLiveUpwards<Selectable>(*hit->gameObject(), answers)) control->Click();
+        return;
+    }
+    if (Collider* hit = RaycastWorld(screen)) TapRelease(*hit->gameObject());
+}
+
+void DeliverDrag(DragPhase phase, Vector2 screen) {
+    Ref<ScrollRect>& target = State().dragTarget;
+    if (phase == DragPhase::Begin) {
+        if (target && target->IsActiveAndEnabled()) target->OnEndDrag(screen);
+        Graphic* hit = RaycastUi(screen);
+        target =
+            hit ? FirstLiveUpwards<ScrollRect>(*hit->gameObject(), [](const ScrollRect&) { return true; })
+                : nullptr;
+        if (target) target->OnBeginDrag(screen);
+        return;
+    }
+    if (!target || !target->IsActiveAndEnabled()) return;
+    if (phase == DragPhase::Move) {
+        target->OnDrag(screen);
+    } else {
+        target->OnEndDrag(screen);
+        target = nullptr;
+    }
+}
+
+// Where to aim a tap at `object`, in screen pixels.
+std::optional<Vector2> AimPoint(const SceneObject& object) {
+    if (Canvas::RootOf(object)) {
+        const Rect rect = PlacementOf(object).world();
+        return Vector2{rect.x + rect.width / 2, rect.y + rect.height / 2};
+    }
+    for (const Collider* collider : object.GetComponents<Collider>())
+        if (collider->IsActiveAndEnabled()) return WorldToScreen(collider->worldCenter());
+    return std::nullopt;
+}
+
+}  // namespace
+
+void Input::Install(Engine& engine) {
+    State() = InputState{};
+    multiTouchEnabled = true;
+    engine.SetInputPhase(&Input::DeliverQueued);
+}
+
+void Input::QueueTap(Vector2 screen, int finger) {
+    State().queue.push_back({true, DragPhase::Begin, screen, finger});
+}
+
+void Input::QueueDrag(DragPhase phase, Vector2 screen, int finger) {
+    State().queue.push_back({false, phase, screen, finger});
+}
+
+bool Input::TapObject(std::string_view nameOrPath) {
+    const SceneObject* object = Engine::Current().FindObject(nameOrPath);
+    if (!object) {
+        Log::Warning("TapObject: no active object " + std::string(nameOrPath));
+        return false;
+    }
+    const auto point = AimPoint(*object);
+    if (!point) {
+        Log::Warning("TapObject: nothing to tap on " + std::string(nameOrPath));
+        return false;
+    }
+    QueueTap(*point);
+    return true;
+}
+
+void Input::DeliverQueued() {
+    std::vector<PointerEvent> events;
+    events.swap(State().queue);
+    for (const PointerEvent& event : events) {
+        if (!multiTouchEnabled && event.finger != 0) continue;
+        if (event.isTap) {
+            DeliverTap(event.screen);
+        } else {
+            DeliverDrag(event.phase, event.screen);
+        }
+    }
+}
+
+}  // namespace host

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <concepts>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+
+#include "host/object.h"
+
+namespace host {
+
+// The argument of a bindable operation. The index is the argument's kind: 0 (no argument), bool,
+// int, float, string.
+using OpValue = std::variant<std::monostate, bool, int, float, std::string>;
+
+template <typename A>
+concept OpArgument =
+    std::same_as<A, bool> || std::same_as<A, int> || std::same_as<A, float> || std::same_as<A, std::string>;
+
+// The kind of argument an operation takes, as an OpValue index.
+template <typename A>
+constexpr size_t OpArgKind() {
+    if constexpr (std::same_as<A, void>) {
+        return 0;
+    } else {
+        static_assert(OpArgument<A>, "an operation takes no argument, or a bool, int, float or string");
+        return OpValue(std::in_place_type<A>).index();
+    }
+}
+
+// "a float", as the log lines word a kind.
+std::string_view OpArgKindName(size_t kind);
+
+// A member function of a registered type that scenes and SendMessage call by name.
+struct Operation {
+    size_t argKind = 0;
+    // The value has the operation's kind. A target of another type is left alone.
+    std::function<void(Object&, const OpValue&)> call;
+
+    // From `void (C::*)()` or `void (C::*)(A)`, A one of the OpArgument types or a const
+    // reference to one.
+    template <typename C>
+    static Operation From(void (C::*method)()) {
+        static_assert(std::derived_from<C, Object>, "operations belong to engine objects");
+        return {0, [method](Object& target, const OpValue&) {
+                    if (auto* typed = dynamic_cast<C*>(&target)) (typed->*method)();
+                }};
+    }
+    template <typename C, typename A>
+    static Operation From(void (C::*method)(A)) {
+        static_assert(std::derived_from<C, Object>, "operations belong to engine objects");
+        using Arg = std::remove_cvref_t<A>;
+        return {OpArgKind<Arg>(), [method](Object& target, const OpValue& value) {
+                    if (auto* typed = dynamic_cast<C*>(&target)) (typed->*method)(std::get<Arg>(value));
+                }};
+    }
+};
+
+}  // namespace host

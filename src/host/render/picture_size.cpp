@@ -1,0 +1,99 @@
+#include "host/render/picture_size.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace host {
+
+namespace {
+
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view kSpaces = " \t\r\n";
+
+uint32_t BigEndian32(std::string_view bytes, size_t at) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+std::optional<PictureSize> Positive(double width, double height) {
+    const long w = std::lround(width), h = std::lround(height);
+    if (w <= 0 || h <= 0 || w > INT32_MAX || h > INT32_MAX) return std::nullopt;
+    return PictureSize{static_cast<int>(w), static_cast<int>(h)};
+}
+
+// A number optionally followed by "px"; other units (%, em, mm...) give nothing.
+std::optional<double> Pixels(std::string_view text) {
+    double value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{}) return std::nullopt;
+    std::string_view unit = text.substr(end - text.data());
+    if (!unit.empty() && unit != "px") return std::nullopt;
+    return value;
+}
+
+// The attributes of the root <svg ...> start tag, by name.
+std::map<std::string, std::string, std::less<>> RootAttributes(std::string_view text) {
+    std::map<std::string, std::string, std::less<>> attributes;
+    size_t at = text.find("<svg");
+    while (at != std::string_view::npos && at + 4 < text.size() &&
+           kSpaces.find(text[at + 4]) == std::string_view::npos && text[at + 4] != '>')
+        at = text.find("<svg", at + 4);
+    if (at == std::string_view::npos) return attributes;
+    at += 4;
+    while (at < text.size()) {
+        at = text.find_first_not_of(kSpaces, at);
+        if (at == std::string_view::npos || text[at] == '>' || text[at] == '/') break;
+        const size_t nameEnd = text.find_first_of(" \t\r\n=>", at);
+        if (nameEnd == std::string_view::npos) break;
+        std::string name(text.substr(at, nameEnd - at));
+        at = text.find_first_not_of(kSpaces, nameEnd);
+        if (at == std::string_view::npos || text[at] != '=') continue;
+        at = text.find_first_not_of(kSpaces, at + 1);
+        if (at == std::string_view::npos || (text[at] != '"' && text[at] != '\'')) break;
+        const size_t valueEnd = text.find(text[at], at + 1);
+        if (valueEnd == std::string_view::npos) break;
+        attributes.emplace(std::move(name), std::string(text.substr(at + 1, valueEnd - at - 1)));
+        at = valueEnd + 1;
+    }
+    return attributes;
+}
+
+// "min-x min-y width height", separated by spaces and/or commas.
+std::optional<PictureSize> ViewBoxSize(std::string_view box) {
+    double numbers[4];
+    size_t at = 0;
+    for (double& number : numbers) {
+        at = box.find_first_not_of(" \t\r\n,", at);
+        if (at == std::string_view::npos) return std::nullopt;
+        auto [end, error] = std::from_chars(box.data() + at, box.data() + box.size(), number);
+        if (error != std::errc{}) return std::nullopt;
+        at = end - box.data();
+    }
+    return Positive(numbers[2], numbers[3]);
+}
+
+}  // namespace
+
+std::optional<PictureSize> PngSize(std::string_view bytes) {
+    // Signature, then the IHDR chunk: length, type, width, height.
+    if (bytes.size() < 24 || !bytes.starts_with(kPngSignature) || bytes.substr(12, 4) != "IHDR")
+        return std::nullopt;
+    return Positive(BigEndian32(bytes, 16), BigEndian32(bytes, 20));
+}
+
+std::optional<PictureSize> SvgSize(std::string_view text) {
+    auto attributes = RootAttributes(text);
+    auto width = attributes.find("width"), height = attributes.find("height");
+    if (width != attributes.end() && height != attributes.end()) {
+        auto w = Pixels(width->second), h = Pixels(height->second);
+        if (w && h) return Positive(*w, *h);
+    }
+    auto box = attributes.find("viewBox");
+    return box == attributes.end() ? std::nullopt : ViewBoxSize(box->second);
+}
+
+}  // namespace host
