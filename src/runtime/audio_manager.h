@@ -1,0 +1,69 @@
+#pragma once
+
+#include <vector>
+
+#include "host/component.h"
+#include "host/device/audio_clip.h"
+#include "host/device/audio_source.h"
+#include "host/ref.h"
+#include "host/render/picture.h"
+#include "host/ui/graphic.h"
+
+// The sound effects of the whole game: one instance for the run, with the player's mute setting
+// kept in the stored settings.
+class AudioManager : public host::Component {
+  public:
+    inline static host::Ref<AudioManager> instance;
+
+    bool muteSFX = false;
+    float sfxVolume = 1;
+    host::AudioClip buttonClickClip;
+    // The mute buttons' icons.
+    std::vector<host::Ref<host::Image>> sfxButtonImages;
+    host::Sprite sfxOnIcon;
+    host::Sprite sfxOffIcon;
+    // Authored, but no operation reads them.
+    float fadeSpeed = 0;
+    bool fadeOut = false;
+    bool fadeIn = false;
+
+    template <class V>
+    void Fields(V& v) {
+        v("muteSFX", muteSFX);
+        v("sfxVolume", sfxVolume);
+        v("buttonClickClip", buttonClickClip);
+        v("sfxButtonImages", sfxButtonImages);
+        v("sfxOnIcon", sfxOnIcon);
+        v("sfxOffIcon", sfxOffIcon);
+        v("fadeSpeed", fadeSpeed);
+        v("fadeOut", fadeOut);
+        v("fadeIn", fadeIn);
+    }
+
+    // For the mute buttons: flips muteSFX, shows it on their icons and stores it.
+    void ToggleMute();
+    // Mutes the sources only; muteSFX and the stored setting stay.
+    void Mute(bool mute);
+    // Overlapping earlier sounds; with randomPitch, on the source whose pitch varies from 0.9 to 1.1.
+    void PlaySFXClip(const host::AudioClip& clip, bool randomPitch);
+    // At `pitch`; the plain source's pitch comes back once the clip has played.
+    void PlaySFXClip(const host::AudioClip& clip, float pitch);
+    void PlayButtonClick();
+    // Gives every button in the scene a click sound.
+    void SetupButtonClickSounds();
+
+    void Awake() override;
+    void Update() override;
+
+  private:
+    host::AudioSource* AddSource();
+
+    host::Ref<host::AudioSource> sfxSource_;
+    host::Ref<host::AudioSource> randomPitchSource_;
+};
+
+// Plays the AudioManager's button click whenever its object's button is clicked.
+class PlayButtonSound : public host::Component {
+  public:
+    void Setup();
+};
