@@ -1,0 +1,6 @@
+#include "minigames/minigame_data.h"
+
+std::string MinigameData::IdOf(const host::SceneObject& object) {
+    const MinigameData* data = object.GetComponent<MinigameData>();
+    return data ? data->minigameID : std::string();
+}

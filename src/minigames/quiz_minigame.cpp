@@ -1,0 +1,229 @@
+#include "minigames/quiz_minigame.h"
+
+#include <algorithm>
+
+#include "host/engine.h"
+#include "host/settings.h"
+#include "minigames/minigame_completion.h"
+#include "minigames/minigame_data.h"
+#include "presentation/panel_parts.h"
+#include "rooms/main_menu_controller.h"
+#include "rooms/room_controller.h"
+#include "runtime/task.h"
+#include "runtime/tweens.h"
+#include "story/achievement_manager.h"
+
+namespace {
+
+const char* const kQuestionTitle = "QUESTION ";
+const char* const kOutOf = "/";
+const char* const kPassedStoryTest = "PassedStoryTest";
+const char* const kStoryPassed = "storyMoreThan70";
+// Earned for having taken the test at all.
+const char* const kStoryTaken = "storyLessThan70";
+const char* const kPracticeCompleted = "completeFullQuiz";
+const char* const kPracticeAced = "aceFullQuiz";
+constexpr int kNoAnswer = -1;
+// Compared in single precision, as the ratio is computed: 7 of 10 passes.
+constexpr float kPassRatio = 0.7f;
+
+void SetLabel(const host::Ref<host::Text>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+}  // namespace
+
+void QuizMinigame::Start() {
+    currentQuestion = 0;
+    panel::SetVisible(quizCoverObject, true);
+    HideAnswerToggles();
+    answersGiven.insert(answersGiven.end(), questions.size(), kNoAnswer);
+    if (backButton) backButton->interactable = false;
+    panel::SetVisible(submitButton, false);
+    if (!mainMenuVersion) host::Settings::SetInt(kPassedStoryTest, 0);
+}
+
+// ---- The quiz's buttons and toggles
+
+void QuizMinigame::ClickedQuizCover() {
+    panel::SetVisible(quizCoverObject, false);
+    ShowQuestion(false);
+}
+
+void QuizMinigame::ClickedNextButton() {
+    if (quizFinished) {
+        AdvanceQuestion();
+        if (currentQuestion < QuestionCount()) return ShowQuestion(true);
+        return ShowFinalGrade();
+    }
+    RecordCurrentAnswer();
+    AdvanceQuestion();
+    if (currentQuestion < QuestionCount()) return ShowQuestion(false);
+    panel::SetVisible(quizOverObject, true);
+    panel::SetVisible(submitButton, true);
+}
+
+void QuizMinigame::ClickedBackButton() {
+    if (currentQuestion == 0) return;
+    if (!quizFinished) RecordCurrentAnswer();
+    GoBackQuestion();
+    panel::SetVisible(quizOverObject, false);
+    ShowQuestion(quizFinished);
+}
+
+void QuizMinigame::ClickedSubmitButton() { panel::Play(submitChickenboxTween, true); }
+
+void QuizMinigame::ClickedConfirmSubmissionButton() {
+    Grade();
+    panel::Play(submitChickenboxTween, false);
+}
+
+void QuizMinigame::ClickedCancelSubmissionButton() { panel::Play(submitChickenboxTween, false); }
+
+void QuizMinigame::AdvanceFeedback() {
+    if (!showingFeedback) return;
+    ++feedbackLineIndex;
+    ShowFeedback();
+}
+
+void QuizMinigame::AnswerSelected() {}
+
+void QuizMinigame::DestroyMe() {
+    if (destroying) return;
+    destroying = true;
+    float fadeSeconds = 0;
+    if (auto* fade = GetComponent<TweenAlpha>()) {
+        fade->PlayReverse();
+        fadeSeconds = fade->duration;
+    }
+    Task::DeferredCall(fadeSeconds, [quiz = host::Ref<host::SceneObject>(gameObject())] {
+        if (quiz) host::Destroy(quiz.get());
+    });
+}
+
+// ---- Questions
+
+bool QuizMinigame::OnQuestion() const {
+    return currentQuestion >= 0 && currentQuestion < QuestionCount() &&
+           currentQuestion < static_cast<int>(answersGiven.size());
+}
+
+int QuizMinigame::AnswerGiven(int q) const {
+    return q >= 0 && q < static_cast<int>(answersGiven.size()) ? answersGiven[q] : kNoAnswer;
+}
+
+void QuizMinigame::HideAnswerToggles() {
+    for (const host::Ref<QuizAnswerToggle>& toggle : answerToggles) {
+        if (!toggle) continue;
+        toggle->Reset();
+        toggle->gameObject()->SetActive(false);
+    }
+}
+
+// Every toggle counts, not only the question's; the last one on wins.
+void QuizMinigame::RecordCurrentAnswer() {
+    if (!OnQuestion()) return;
+    int answer = kNoAnswer;
+    for (const host::Ref<QuizAnswerToggle>& toggle : answerToggles)
+        if (toggle && toggle->IsSelected()) answer = toggle->index;
+    answersGiven[currentQuestion] = answer;
+}
+
+void QuizMinigame::AdvanceQuestion() {
+    ++currentQuestion;
+    if (backButton) backButton->interactable = true;
+}
+
+void QuizMinigame::GoBackQuestion() {
+    --currentQuestion;
+    if (currentQuestion <= 0 && backButton) backButton->interactable = false;
+}
+
+void QuizMinigame::ShowQuestion(bool review) {
+    if (!OnQuestion()) return;
+    const QuizQuestion& question = questions[currentQuestion];
+    const std::string number = std::to_string(currentQuestion + 1);
+    SetLabel(questionTitleLabel, kQuestionTitle + number);
+    SetLabel(questionCountLabel, number + kOutOf + std::to_string(QuestionCount()));
+    HideAnswerToggles();
+    if (questionImage) questionImage->sprite = question.questionImage;
+    const size_t shown =
+        std::min(static_cast<size_t>(std::max(question.numberOfAnswers, 0)), answerToggles.size());
+    for (size_t position = 0; position < shown; ++position) {
+        if (QuizAnswerToggle* toggle = answerToggles[position].get())
+            ShowAnswer(*toggle, static_cast<int>(position), question, review);
+    }
+    const bool wrong = AnswerGiven(currentQuestion) != question.correctAnswerIndex;
+    if (review && !mainMenuVersion && wrong && !question.feedbackLines.empty()) ShowFeedback();
+}
+
+// The right answer goes by position, the player's by the toggle's index: the marks agree with the
+// grading only where each toggle's index is its position.
+void QuizMinigame::ShowAnswer(QuizAnswerToggle& toggle, int position, const QuizQuestion& question,
+                              bool review) {
+    const int answer = AnswerGiven(currentQuestion);
+    const bool chosen = toggle.index == answer;
+    const bool right = position == question.correctAnswerIndex;
+    toggle.gameObject()->SetActive(true);
+    toggle.ToggleInteractable(!review);
+    toggle.ToggleCorrectLabel(review && right);
+    if (review && chosen) {
+        if (right) {
+            toggle.TurnOnCheckmark();
+        } else {
+            toggle.TurnOnXCross();
+        }
+    }
+    if (answer != kNoAnswer && chosen) toggle.ToggleOn();
+}
+
+// The index is not reset on moving between questions, only when a question's lines run out.
+void QuizMinigame::ShowFeedback() {
+    if (!OnQuestion()) return;
+    const std::vector<std::string>& lines = questions[currentQuestion].feedbackLines;
+    if (feedbackLineIndex >= 0 && feedbackLineIndex < static_cast<int>(lines.size())) {
+        showingFeedback = true;
+        if (textBox) textBox->ShowText(lines[feedbackLineIndex]);
+        return;
+    }
+    showingFeedback = false;
+    if (textBox) textBox->Hide();
+    feedbackLineIndex = 0;
+}
+
+void QuizMinigame::ShowFinalGrade() {
+    SetLabel(scoreLabel, std::to_string(finalGrade) + kOutOf + std::to_string(QuestionCount()));
+    panel::SetVisible(finalGradePageObject, true);
+}
+
+// ---- Grading
+
+void QuizMinigame::Grade() {
+    quizFinished = true;
+    currentQuestion = 0;
+    finalGrade = 0;
+    for (int q = 0; q < QuestionCount(); ++q)
+        if (questions[q].correctAnswerIndex == AnswerGiven(q)) ++finalGrade;
+    ShowQuestion(true);
+    panel::SetVisible(quizOverObject, false);
+    panel::SetVisible(submitButton, false);
+
+    const float ratio = static_cast<float>(finalGrade) / static_cast<float>(QuestionCount());
+    if (achievementEarning) ReportStoryResult(ratio >= kPassRatio);
+    // The quiz only counts; the knife puzzle checks the count against the achievement.
+    if (completionistAchivementEarning) MinigameCompletion::CountOnce(MinigameData::IdOf(*gameObject()));
+    if (mainMenuVersion) AwardPractice(ratio >= 1.0f);
+}
+
+void QuizMinigame::ReportStoryResult(bool passed) {
+    if (passed) AchievementManager::AddEarnedAchievement(kStoryPassed);
+    AchievementManager::AddEarnedAchievement(kStoryTaken);
+    host::Settings::SetInt(kPassedStoryTest, passed ? 1 : 0);
+    if (RoomController* room = host::FindObjectOfType<RoomController>()) room->QuizFinished(passed);
+}
+
+void QuizMinigame::AwardPractice(bool perfect) {
+    AchievementManager::AddEarnedAchievement(kPracticeCompleted);
+    if (perfect) AchievementManager::AddEarnedAchievement(kPracticeAced);
+    if (MainMenuController* menu = host::FindObjectOfType<MainMenuController>()) menu->ReloadAchievements();
+}

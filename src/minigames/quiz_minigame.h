@@ -1,0 +1,115 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/component.h"
+#include "host/ref.h"
+#include "host/scene_object.h"
+#include "host/ui/graphic.h"
+#include "host/ui/selectable.h"
+#include "minigames/quiz_answer_toggle.h"
+#include "minigames/quiz_question.h"
+#include "presentation/simple_text_box.h"
+#include "runtime/ui_tweener.h"
+
+// The multiple-choice quiz: a cover, questions answered with free movement back and forth, a
+// confirmation box, grading, a review pass with marks (and, in the story version, feedback lines
+// for wrong answers) and a final score page. The story version reports pass or fail to the room;
+// the practice version, opened from the main menu, awards its own achievements. It fades out
+// through the alpha tween beside it.
+class QuizMinigame : public host::Component {
+  public:
+    std::vector<QuizQuestion> questions;
+    // A question uses the first numberOfAnswers of these.
+    std::vector<host::Ref<QuizAnswerToggle>> answerToggles;
+    host::Ref<host::Image> questionImage;
+    host::Ref<host::SceneObject> quizCoverObject;
+    // After the last question, before submitting.
+    host::Ref<host::SceneObject> quizOverObject;
+    host::Ref<host::SceneObject> finalGradePageObject;
+    // The confirmation box: forward shows it, backward hides it.
+    host::Ref<UITweener> submitChickenboxTween;
+    host::Ref<host::SceneObject> submitButton;
+    host::Ref<host::Text> questionTitleLabel;
+    host::Ref<host::Text> questionCountLabel;
+    host::Ref<host::Text> scoreLabel;
+    host::Ref<host::Button> backButton;
+    // Shows the feedback lines.
+    host::Ref<SimpleTextBox> textBox;
+    // The story version: grading awards the story achievements and reports pass or fail.
+    bool achievementEarning = false;
+    // The practice version of the main menu.
+    bool mainMenuVersion = false;
+    // Grading counts this quiz toward the completionist achievement.
+    bool completionistAchivementEarning = false;
+
+    // One per question, -1 for no answer.
+    std::vector<int> answersGiven;
+    int currentQuestion = 0;
+    // Graded, now in review.
+    bool quizFinished = false;
+    int finalGrade = 0;
+    int feedbackLineIndex = 0;
+    bool showingFeedback = false;
+    bool destroying = false;
+
+    template <class V>
+    void Fields(V& v) {
+        v("questions", questions);
+        v("answerToggles", answerToggles);
+        v("questionImage", questionImage);
+        v("quizCoverObject", quizCoverObject);
+        v("quizOverObject", quizOverObject);
+        v("finalGradePageObject", finalGradePageObject);
+        v("submitChickenboxTween", submitChickenboxTween);
+        v("submitButton", submitButton);
+        v("questionTitleLabel", questionTitleLabel);
+        v("questionCountLabel", questionCountLabel);
+        v("scoreLabel", scoreLabel);
+        v("backButton", backButton);
+        v("textBox", textBox);
+        v("achievementEarning", achievementEarning);
+        v("mainMenuVersion", mainMenuVersion);
+        v("completionistAchivementEarning", completionistAchivementEarning);
+    }
+
+    void Start() override;
+
+    // ---- The quiz's buttons and toggles.
+    void ClickedQuizCover();
+    void ClickedNextButton();
+    void ClickedBackButton();
+    // Brings up the confirmation box.
+    void ClickedSubmitButton();
+    // Grades, then takes the confirmation box away.
+    void ClickedConfirmSubmissionButton();
+    // Takes the confirmation box away without grading.
+    void ClickedCancelSubmissionButton();
+    // The player tapped the feedback box: the next line, or the box closes after the last.
+    void AdvanceFeedback();
+    // A hook for the toggles; nothing to do.
+    void AnswerSelected();
+    // Fades the quiz out and removes it after the fade; once.
+    void DestroyMe();
+
+  private:
+    int QuestionCount() const { return static_cast<int>(questions.size()); }
+    // Whether currentQuestion names a question that is set up (past the last one it does not).
+    bool OnQuestion() const;
+    // The recorded answer to question q, -1 for none.
+    int AnswerGiven(int q) const;
+
+    void HideAnswerToggles();
+    void RecordCurrentAnswer();
+    void AdvanceQuestion();
+    void GoBackQuestion();
+    void ShowQuestion(bool review);
+    void ShowAnswer(QuizAnswerToggle& toggle, int position, const QuizQuestion& question, bool review);
+    void ShowFeedback();
+    void ShowFinalGrade();
+
+    void Grade();
+    void ReportStoryResult(bool passed);
+    void AwardPractice(bool perfect);
+};

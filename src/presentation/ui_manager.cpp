@@ -1,0 +1,19 @@
+#include "presentation/ui_manager.h"
+
+#include "host/engine.h"
+
+void UIManager::PauseInteraction() { StartRoutine(Pause()); }
+
+host::Routine UIManager::Pause() {
+    canInteract = false;
+    co_yield host::WaitForSeconds{uiInteractionDelay};
+    canInteract = true;
+}
+
+bool UIManager::AcceptTap(host::Ref<UIManager>& known, bool overrideBlock) {
+    if (!known) known = host::FindObjectOfType<UIManager>();
+    if (!known) return true;
+    if (!overrideBlock && !known->canInteract) return false;
+    known->PauseInteraction();
+    return true;
+}

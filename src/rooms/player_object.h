@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/component.h"
+#include "host/math.h"
+#include "host/ref.h"
+#include "host/scene_object.h"
+
+// The player character. It never walks: the room places it, and it shows one of two pictures.
+class PlayerObject : public host::Component {
+  public:
+    static constexpr char kFacingRight[] = "right";
+    static constexpr char kFacingLeft[] = "left";
+
+    bool canMove = true;
+    // Where a companion stands: 0 east, 1 north, 2 south, 3 west.
+    std::vector<host::Ref<host::SceneObject>> npcPositions;
+    host::Ref<host::SceneObject> facingRight;
+    host::Ref<host::SceneObject> facingLeft;
+
+    template <class V>
+    void Fields(V& v) {
+        v("canMove", canMove);
+        v("npcPositions", npcPositions);
+        v("facingRight", facingRight);
+        v("facingLeft", facingLeft);
+    }
+
+    // Places the player and shows the picture for `facing`; a facing that is neither "right" nor
+    // "left" shows neither.
+    void MoveToLocation(host::Vector3 position, const std::string& facing);
+};

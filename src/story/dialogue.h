@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// One dialogue: an ordered run of lines with a cursor. Lines are opaque here; the panels that show
+// them give the markup its meaning.
+struct Dialogue {
+    std::string questName;
+    std::string id;
+    std::vector<std::string> lines;
+    int currentLine = 0;
+
+    // The line at the cursor, or "" when the cursor is off the lines (an empty dialogue).
+    std::string GetCurrentLine() const;
+    // Whether a line follows the current one. A dialogue without lines warns and answers false.
+    bool IsMoreText() const;
+    // Moves to the next line; true when that ran past the last line (the cursor stays on it).
+    bool Advance();
+};
+
+// A per-line record kept beside the dialogue types; the file format has no per-line objects yet.
+struct DialogueLine {
+    int id = 0;
+    std::string line;
+    std::string continueCondition = "click";
+
+    template <class V>
+    void Fields(V& v) {
+        v("id", id);
+        v("line", line);
+        v("continueCondition", continueCondition);
+    }
+};

@@ -1,0 +1,5 @@
+#include "story/game_events.h"
+
+void BasicGameEvent::Raise() {
+    RaiseToListeners([](GameEventListener& listener) { listener.basicResponse.Invoke(); });
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/ref.h"
+#include "story/quest.h"
+
+// How the quest manager holds each quest. QuestManager exposes it as QuestManager::QuestContainer.
+struct QuestContainer {
+    host::Ref<Quest> quest;
+    bool completed = false;
+    bool discovered = false;
+    bool active = false;
+
+    template <class V>
+    void Fields(V& v) {
+        v("quest", quest);
+        v("completed", completed);
+        v("discovered", discovered);
+        v("active", active);
+    }
+
+    // The quest's items, then this container's flags.
+    void Reset();
+};
+
+// The quest manager's progress as the save file holds it.
+struct QuestManagerData {
+    std::vector<QuestContainer> discoveredQuests;
+    std::vector<std::string> questFlags;
+    bool newQuestInfoAvailable = false;
+    std::string currentQuestObjective;
+    std::string currentObjectiveDetails;
+    int minigamesCompleted_Bedroom = 0;
+    int minigamesCompleted_Kitchen = 0;
+    int minigamesCompleted_LivingRoom = 0;
+
+    template <class V>
+    void Fields(V& v) {
+        v("discoveredQuests", discoveredQuests);
+        v("questFlags", questFlags);
+        v("newQuestInfoAvailable", newQuestInfoAvailable);
+        v("currentQuestObjective", currentQuestObjective);
+        v("currentObjectiveDetails", currentObjectiveDetails);
+        v("minigamesCompleted_Bedroom", minigamesCompleted_Bedroom);
+        v("minigamesCompleted_Kitchen", minigamesCompleted_Kitchen);
+        v("minigamesCompleted_LivingRoom", minigamesCompleted_LivingRoom);
+    }
+};

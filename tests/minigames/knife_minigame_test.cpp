@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "host/settings.h"
+#include "host/ui/graphic.h"
+#include "minigame_world.h"
+#include "minigames/knife_minigame.h"
+#include "presentation/text_display_panel.h"
+#include "story/achievement_manager.h"
+
+namespace {
+
+using host::Settings;
+using minigametest::KnifeSpec;
+using minigametest::Strings;
+
+const std::string kPressLogged = "Interacted wtih button";
+
+// A knife puzzle launched in the room through the loader, answered through its buttons, with its
+// responses shown in the story's text box and closed by tapping it.
+class KnifeTest : public minigametest::MinigameWorld {
+  protected:
+    void SetUp() override { LoadRoom(); }
+
+    void Open(const KnifeSpec& knife) {
+        WriteTemplate(knife.name, minigametest::KnifeTemplate(knife));
+        Launch(knife.name);
+        Settle();
+        ASSERT_TRUE(Shown(knife.name)) << Errors();
+    }
+    void Press(const KnifeSpec& knife, int answer) {
+        TapAndSettle(knife.name + "/Answer" + std::to_string(answer));
+    }
+    void CloseBox() { TapAndSettle("UI/TextPanel"); }
+    // The correct answer, then the close of its response.
+    void Solve(const KnifeSpec& knife) {
+        Press(knife, knife.correctIndex);
+        CloseBox();
+    }
+
+    TextDisplayPanel& Box() const { return *Get<TextDisplayPanel>("UI/TextPanel"); }
+    std::string BoxText() const { return Get<host::Text>("UI/TextPanel/Label")->text; }
+};
+
+TEST_F(KnifeTest, AWrongAnswerShowsItsResponseAndOnlyTheRightOneSolvesThePuzzle) {
+    KnifeSpec knife;
+    knife.destructionDelay = 2;
+    Open(knife);
+    EXPECT_EQ(JournalOf({"prevent"}), Strings{"prevent"});
+    EXPECT_TRUE(RoomLocked());
+
+    Press(knife, 1);
+    EXPECT_TRUE(Box().open);
+    EXPECT_EQ(BoxText(), "response 1");
+    CloseBox();
+    EXPECT_FALSE(Box().open);
+    EXPECT_TRUE(Get<KnifeMinigame>("Knife")->canInteract);
+    EXPECT_TRUE(JournalOf({"finished"}).empty());
+
+    Press(knife, 2);
+    EXPECT_EQ(BoxText(), "response 2");
+    journal.clear();
+    CloseBox();
+    ASSERT_TRUE(Shown("Knife")) << "removed before its delay";
+    EXPECT_FALSE(Get<KnifeMinigame>("Knife")->canInteract);
+    EXPECT_EQ(JournalOf({"finished", "removing"}), (Strings{"finished", "removing Knife"}));
+    EXPECT_EQ(Triggers(), (Strings{"KnifeCompleted", "AnyMinigameCompleted"}));
+
+    // Solved for good: a press is logged and shows nothing.
+    Press(knife, 1);
+    EXPECT_FALSE(Box().open);
+    EXPECT_EQ(BoxText(), "response 2");
+    EXPECT_EQ(InfoCount(kPressLogged), 3);
+
+    Step(40, kFrame);
+    EXPECT_FALSE(Shown("Knife"));
+    EXPECT_FALSE(RoomLocked());
+    EXPECT_EQ(Settings::GetInt("completedKnife"), 1);
+    EXPECT_EQ(Settings::GetInt("aptitudeQuestionsAnswered"), 1);
+    EXPECT_EQ(InfoCount("Minigames: 1"), 1);
+    EXPECT_EQ(ErrorLines(), Strings{});
+}
+
+TEST_F(KnifeTest, AnyIndexPastTheFourthShowsTheLastResponse) {
+    const KnifeSpec knife;
+    Open(knife);
+    auto& puzzle = *Get<KnifeMinigame>("Knife");
+    for (int index : {4, 7, -1}) {
+        puzzle.ClickedKnifeButton(index);
+        Step(1, kFrame);
+        EXPECT_EQ(BoxText(), "response 4") << index;
+        EXPECT_EQ(puzzle.lastSelection, index);
+    }
+}
+
+// lastSelection starts at 0, so a puzzle whose answer is 0 is solved by any text box closing.
+class FirstAnswerTest : public KnifeTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FirstAnswerTest, ATextBoxClosedBeforeAnyPressSolvesOnlyWhenTheAnswerIsTheFirst) {
+    KnifeSpec knife;
+    knife.correctIndex = GetParam();
+    Open(knife);
+    host::AssetRegistry::Instance().Find<StringGameEvent>("ShowText")->Raise("The drawer is stuck.");
+    Settle();
+    CloseBox();
+    EXPECT_EQ(JournalOf({"finished"}).size(), knife.correctIndex == 0 ? 1u : 0u);
+    EXPECT_EQ(Settings::HasKey("completedKnife"), knife.correctIndex == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(CorrectIndex, FirstAnswerTest, ::testing::Values(0, 3));
+
+struct CountCase {
+    const char* name;
+    int storedCount;
+    bool alreadyCounted;
+    bool achievementEarning;
+    int expectedCount;
+    bool earned;
+};
+
+class CompletionistTest : public KnifeTest, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(CompletionistTest, SolvingCountsEachMinigameOnceAndTheNineteenthEarnsTheAchievement) {
+    const CountCase& c = GetParam();
+    Settings::SetInt("aptitudeQuestionsAnswered", c.storedCount);
+    if (c.alreadyCounted) Settings::SetInt("completedKnife", 1);
+    KnifeSpec knife;
+    knife.achievementEarning = c.achievementEarning;
+    Open(knife);
+    Solve(knife);
+
+    EXPECT_EQ(JournalOf({"finished"}), Strings{"finished"});
+    EXPECT_EQ(Settings::GetInt("aptitudeQuestionsAnswered"), c.expectedCount);
+    EXPECT_EQ(Settings::HasKey("completedKnife"), c.achievementEarning || c.alreadyCounted);
+    const bool counted = c.expectedCount != c.storedCount;
+    EXPECT_EQ(InfoCount("Minigames: " + std::to_string(c.expectedCount)), counted ? 1 : 0);
+    EXPECT_EQ(AchievementManager::HasAchievement("findAllQuestions"), c.earned);
+    EXPECT_EQ(Settings::HasKey("findAllQuestions"), c.earned);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, CompletionistTest,
+                         ::testing::Values(CountCase{"Eighteenth", 17, false, true, 18, false},
+                                           CountCase{"Nineteenth", 18, false, true, 19, true},
+                                           CountCase{"Replayed", 18, true, true, 18, false},
+                                           CountCase{"NotEarning", 18, false, false, 18, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
