@@ -13,14 +13,16 @@ function(orrin_library name)
   target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
 
-# orrin_tests(NAME DEPS...): one GoogleTest binary from every .cpp in the calling folder.
+# orrin_tests(NAME DEPS...): one GoogleTest binary from every .cpp in the calling folder. A caller
+# may set ORRIN_TEST_ENVIRONMENT to a list of VAR=value for every test of the binary.
 function(orrin_tests name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARGN} orrin_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE ORRIN_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+                       PROPERTIES ENVIRONMENT "${ORRIN_TEST_ENVIRONMENT}")
 endfunction()
 
 # orrin_bench(NAME DEPS...): one Google Benchmark program from NAME.cpp.

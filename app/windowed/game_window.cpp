@@ -1,0 +1,236 @@
+#include "windowed/game_window.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+#include <utility>
+
+#include "host/device/application.h"
+#include "host/device/audio_backend.h"
+#include "host/device/screen.h"
+#include "host/engine.h"
+#include "host/input/input.h"
+#include "host/log.h"
+#include "windowed/screenshot.h"
+#include "windowed/sdl_audio.h"
+
+namespace orrin::windowed {
+
+namespace {
+
+constexpr int kSmallestWidth = 320;
+constexpr int kSmallestHeight = 180;
+
+bool Named(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+void Warn(const std::string& what) { host::Log::Warning(what + ": " + SDL_GetError()); }
+
+}  // namespace
+
+GameWindow::Libraries::Libraries() {
+    // SDL tries Wayland first, and complains on stderr where there is only X.
+    if (!Named("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Warn("No display");
+        return;
+    }
+    // Without them labels or pictures are missing, each logged where it is drawn; the game goes on.
+    if (TTF_Init() != 0) Warn("No fonts");
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) Warn("No PNG pictures");
+    started_ = true;
+}
+
+GameWindow::Libraries::~Libraries() {
+    if (!started_) return;
+    IMG_Quit();
+    TTF_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+GameWindow::GameWindow(host::Engine& engine, WindowOptions options)
+    : engine_(engine), options_(std::move(options)) {}
+
+std::unique_ptr<GameWindow> GameWindow::Open(host::Engine& engine, WindowOptions options) {
+    if (!Named("DISPLAY") && !Named("WAYLAND_DISPLAY")) {
+        host::Log::Info("No display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+        return nullptr;
+    }
+    std::unique_ptr<GameWindow> window(new GameWindow(engine, std::move(options)));
+    if (!window->Create()) return nullptr;
+    return window;
+}
+
+bool GameWindow::Create() {
+    if (!libraries_.started()) return false;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   options_.width, options_.height, flags));
+    if (!window_) {
+        Warn("No window");
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
+    const Uint32 vsync = options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
+    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer_) {
+        Warn("No renderer");
+        return false;
+    }
+    SDL_RendererInfo info;
+    vsync_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_.get()), &dpi, nullptr, nullptr) == 0)
+        host::Screen::SetDpi(dpi);
+    painter_ = std::make_unique<Painter>(renderer_.get(), options_.fontFile);
+    Refit();
+    host::Input::Install(engine_);
+    engine_.SetRenderPhase([this] { Render(); });
+    if (options_.sound) {
+        if (auto audio = SdlAudio::Open()) {
+            host::Audio::Use(std::move(audio));
+            ownsAudio_ = true;
+        }
+    }
+    return true;
+}
+
+GameWindow::~GameWindow() {
+    engine_.SetRenderPhase(nullptr);
+    // The mixer closes with its backend, before SDL goes.
+    if (ownsAudio_) host::Audio::UseRecording();
+}
+
+bool GameWindow::Step(float dt) {
+    PollEvents();
+    if (closed_ || host::Application::quitRequested()) return false;
+    engine_.Frame(dt);
+    return !host::Application::quitRequested();
+}
+
+void GameWindow::Refit() {
+    int width = 0, height = 0, points = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    SDL_GetWindowSize(window_.get(), &points, nullptr);
+    const Letterbox box = Letterbox::Fit(width, height, points > 0 ? static_cast<float>(width) / points : 1);
+    if (box == letterbox_) return;
+    letterbox_ = box;
+    // A minimised window keeps the last size, so the layout stays as it was.
+    if (box.width <= 0 || box.height <= 0) return;
+    host::Screen::SetResolution(box.width, box.height);
+    host::Screen::SetSafeArea({0, 0, static_cast<float>(box.width), static_cast<float>(box.height)});
+}
+
+void GameWindow::PollEvents() {
+    Refit();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event);
+}
+
+void GameWindow::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            closed_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Refit();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            HandleMouseButton(event.button);
+            break;
+        case SDL_MOUSEMOTION:
+            // Touches come as finger events; SDL's mouse copies of them would count twice.
+            if (event.motion.which != SDL_TOUCH_MOUSEID)
+                pointers_.Move(PointerInput::kMouse,
+                               letterbox_.ToScreen(event.motion.x + 0.5f, event.motion.y + 0.5f));
+            break;
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+            const float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            pointers_.Wheel(letterbox_.ToScreen(event.wheel.mouseX + 0.5f, event.wheel.mouseY + 0.5f),
+                            host::Vector2{event.wheel.preciseX, event.wheel.preciseY} * sign);
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            HandleFinger(event.tfinger);
+            break;
+        case SDL_KEYDOWN:
+            HandleKey(event.key);
+            break;
+        default:
+            break;
+    }
+}
+
+void GameWindow::HandleMouseButton(const SDL_MouseButtonEvent& button) {
+    if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT) return;
+    const host::Vector2 at = letterbox_.ToScreen(button.x + 0.5f, button.y + 0.5f);
+    if (button.type == SDL_MOUSEBUTTONDOWN) {
+        pointers_.Press(PointerInput::kMouse, at);
+    } else {
+        pointers_.Release(PointerInput::kMouse, at, letterbox_.OnScreen(at));
+    }
+}
+
+void GameWindow::HandleFinger(const SDL_TouchFingerEvent& finger) {
+    // Fingers are placed from 0 to 1 across the window.
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    const host::Vector2 at =
+        letterbox_.ToScreen(finger.x * static_cast<float>(width), finger.y * static_cast<float>(height));
+    if (finger.type == SDL_FINGERDOWN) {
+        pointers_.Press(finger.fingerId, at);
+    } else if (finger.type == SDL_FINGERMOTION) {
+        pointers_.Move(finger.fingerId, at);
+    } else {
+        pointers_.Release(finger.fingerId, at, letterbox_.OnScreen(at));
+    }
+}
+
+void GameWindow::HandleKey(const SDL_KeyboardEvent& key) {
+    if (key.repeat) return;
+    switch (key.keysym.sym) {
+        case SDLK_F11: {
+            const bool full = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
+            if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+                Warn("Full screen not switched");
+            break;
+        }
+        case SDLK_F12:
+            screenshotAsked_ = true;
+            break;
+        case SDLK_SPACE:
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            if (options_.onAdvanceKey) options_.onAdvanceKey();
+            break;
+        default:
+            break;
+    }
+}
+
+void GameWindow::Render() {
+    painter_->Draw(letterbox_);
+    if (std::exchange(screenshotAsked_, false))
+        windowed::SaveScreenshot(renderer_.get(), NextScreenshotPath());
+    SDL_RenderPresent(renderer_.get());
+}
+
+bool GameWindow::SaveScreenshot(const std::string& file) {
+    painter_->Draw(letterbox_);
+    const bool saved = windowed::SaveScreenshot(renderer_.get(), file);
+    SDL_RenderPresent(renderer_.get());
+    return saved;
+}
+
+}  // namespace orrin::windowed

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "windowed/letterbox.h"
+#include "windowed/painter.h"
+#include "windowed/pointer_input.h"
+#include "windowed/sdl_ptr.h"
+#include "windowed/window_options.h"
+
+namespace host {
+class Engine;
+}
+
+namespace orrin::windowed {
+
+// The game in a window. While it is open it is the engine's front end: it installs host::Input and
+// draws in the engine's render phase, tells host::Screen the letterboxed screen's size, and makes
+// SDL_mixer the audio backend. The engine must outlive it.
+//
+// Keys: F11 switches full screen, F12 saves a screenshot in the data folder, Space and Enter run
+// the options' onAdvanceKey.
+class GameWindow {
+  public:
+    // Nothing when there is no display to open a window on (logged); the caller plays headless.
+    static std::unique_ptr<GameWindow> Open(host::Engine& engine, WindowOptions options);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    // One turn of the loop: the window's events become input, then the engine runs a frame of `dt`
+    // seconds, whose render phase draws and shows it. False once the player has closed the window
+    // or the game has asked to quit.
+    bool Step(float dt);
+
+    // Whether presenting a frame waits for the display.
+    bool vsync() const { return vsync_; }
+    SDL_Window* window() const { return window_.get(); }
+    const Letterbox& letterbox() const { return letterbox_; }
+
+    // Draws the current state and writes the game's screen (without the bars) to `file` as a PNG.
+    bool SaveScreenshot(const std::string& file);
+
+  private:
+    // SDL's video, font and picture libraries, started for as long as the window is open.
+    class Libraries {
+      public:
+        Libraries();
+        ~Libraries();
+        Libraries(const Libraries&) = delete;
+        Libraries& operator=(const Libraries&) = delete;
+        bool started() const { return started_; }
+
+      private:
+        bool started_ = false;
+    };
+
+    GameWindow(host::Engine& engine, WindowOptions options);
+    bool Create();
+    void PollEvents();
+    void HandleEvent(const SDL_Event& event);
+    void HandleMouseButton(const SDL_MouseButtonEvent& button);
+    void HandleFinger(const SDL_TouchFingerEvent& finger);
+    void HandleKey(const SDL_KeyboardEvent& key);
+    // Keeps the letterbox and host::Screen in line with the window's drawable size.
+    void Refit();
+    void Render();
+
+    host::Engine& engine_;
+    WindowOptions options_;
+    Libraries libraries_;
+    WindowPtr window_;
+    RendererPtr renderer_;
+    std::unique_ptr<Painter> painter_;
+    PointerInput pointers_;
+    Letterbox letterbox_;
+    bool vsync_ = false;
+    bool closed_ = false;
+    bool screenshotAsked_ = false;
+    bool ownsAudio_ = false;
+};
+
+}  // namespace orrin::windowed

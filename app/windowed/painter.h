@@ -1,0 +1,71 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+#include <string>
+
+#include "host/math.h"
+#include "host/render/picture.h"
+#include "windowed/letterbox.h"
+#include "windowed/picture_cache.h"
+#include "windowed/text_cache.h"
+
+namespace host {
+class Graphic;
+class Renderer;
+class Text;
+}  // namespace host
+
+namespace orrin::windowed {
+
+// Draws what the engine's loaded scenes show into the letterboxed screen: the main camera's
+// background, then the world's renderers in depth order, then the UI's graphics canvas by canvas
+// in hierarchy order. A scroll view's content shows only within its viewport.
+//
+// A sprite is as large in the world as its picture's pixels at kSpritePixelsPerUnit, scaled by its
+// object; a renderer with a material shows its main texture on a unit square around its object,
+// scaled the same way. Both turn with their object's rotation about z.
+class Painter {
+  public:
+    static constexpr float kSpritePixelsPerUnit = 100;
+
+    Painter(SDL_Renderer* renderer, std::string fontFile);
+
+    void Draw(const Letterbox& box);
+
+  private:
+    // The picture and where its part of it goes on screen.
+    struct Blit {
+        SDL_Texture* texture = nullptr;
+        // Nothing: the whole texture.
+        std::optional<SDL_Rect> source;
+        host::Rect screen;
+        host::Color tint;
+        // Turned counter-clockwise by `degrees` about `pivot` (0 to 1 within `screen`).
+        double degrees = 0;
+        host::Vector2 pivot{0.5f, 0.5f};
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
+    };
+
+    void DrawWorld();
+    void DrawRenderer(const host::Renderer& renderer);
+    void DrawUi();
+    void DrawGraphic(const host::Graphic& graphic);
+    void DrawText(const host::Text& text, const host::Rect& screen, float pixelsPerUnit, host::Color tint);
+
+    // `part` of `picture` (its pixels from its lower left) in `texture`'s pixels from its top left.
+    static std::optional<SDL_Rect> SourceOf(SDL_Texture* texture, const host::Texture& picture,
+                                            const host::Rect& part);
+    void Draw(const Blit& blit);
+    void Fill(const host::Rect& screen, host::Color color);
+    // A screen rectangle (pixels from the lower left) in the renderer's viewport (from the top left).
+    SDL_FRect ToTarget(const host::Rect& screen) const;
+
+    SDL_Renderer* renderer_;
+    PictureCache pictures_;
+    TextCache texts_;
+    float screenHeight_ = 0;
+};
+
+}  // namespace orrin::windowed

@@ -1,0 +1,79 @@
+#include "windowed/text_cache.h"
+
+#include <algorithm>
+
+#include "host/log.h"
+
+namespace orrin::windowed {
+
+namespace {
+
+// Frames a rendering outlives its last draw: a panel hidden for a moment finds it again.
+constexpr long long kKeepFrames = 120;
+constexpr int kLargestPixelSize = 512;
+
+int WrappedAlign(TextJustify justify) {
+    switch (justify) {
+        case TextJustify::Center:
+            return TTF_WRAPPED_ALIGN_CENTER;
+        case TextJustify::Right:
+            return TTF_WRAPPED_ALIGN_RIGHT;
+        case TextJustify::Left:
+            break;
+    }
+    return TTF_WRAPPED_ALIGN_LEFT;
+}
+
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, std::string fontFile)
+    : renderer_(renderer), fontFile_(std::move(fontFile)) {}
+
+TTF_Font* TextCache::Font(int pixelSize) {
+    auto found = fonts_.find(pixelSize);
+    if (found != fonts_.end()) return found->second.get();
+    if (fontMissing_) return nullptr;
+    FontPtr font(TTF_OpenFont(fontFile_.c_str(), pixelSize));
+    if (!font) {
+        // One line for the whole run: every label would say the same.
+        host::Log::Error("Font unreadable, labels are not drawn: " + fontFile_ + " (" + TTF_GetError() + ")");
+        fontMissing_ = true;
+        return nullptr;
+    }
+    return fonts_.emplace(pixelSize, std::move(font)).first->second.get();
+}
+
+TextCache::Rendered TextCache::Get(const std::string& text, int pixelSize, int wrapWidth,
+                                   TextJustify justify) {
+    if (text.empty() || pixelSize <= 0) return {};
+    pixelSize = std::min(pixelSize, kLargestPixelSize);
+    wrapWidth = std::max(wrapWidth, 0);
+    std::string key = std::to_string(pixelSize) + ' ' + std::to_string(wrapWidth) + ' ' +
+                      std::to_string(static_cast<int>(justify)) + ' ' + text;
+    auto found = rendered_.find(key);
+    if (found == rendered_.end()) {
+        TTF_Font* font = Font(pixelSize);
+        if (!font) return {};
+        TTF_SetFontWrappedAlign(font, WrappedAlign(justify));
+        SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255},
+                                                          static_cast<Uint32>(wrapWidth)));
+        Entry entry;
+        if (surface) {
+            entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+            entry.width = surface->w;
+            entry.height = surface->h;
+        }
+        if (!entry.texture) host::Log::Warning("Label not drawn: " + text + " (" + SDL_GetError() + ")");
+        found = rendered_.emplace(std::move(key), std::move(entry)).first;
+    }
+    Entry& entry = found->second;
+    entry.lastUsed = frame_;
+    return {entry.texture.get(), entry.width, entry.height};
+}
+
+void TextCache::EndFrame() {
+    ++frame_;
+    std::erase_if(rendered_, [&](const auto& item) { return frame_ - item.second.lastUsed > kKeepFrames; });
+}
+
+}  // namespace orrin::windowed

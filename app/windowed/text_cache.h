@@ -1,0 +1,51 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "windowed/sdl_ptr.h"
+
+namespace orrin::windowed {
+
+enum class TextJustify { Left = 0, Center = 1, Right = 2 };
+
+// Labels rendered through SDL_ttf in one font, white on clear so that a draw tints them with the
+// label's colour. A rendering is kept while it is drawn and freed once it has not been for a
+// while, so a label whose text changes every frame leaves nothing behind.
+class TextCache {
+  public:
+    TextCache(SDL_Renderer* renderer, std::string fontFile);
+
+    struct Rendered {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+    // `text` at `pixelSize`, its lines wrapped at `wrapWidth` pixels (0: only at line breaks) and
+    // justified within the block. Nothing for an empty text or when the font cannot be read.
+    Rendered Get(const std::string& text, int pixelSize, int wrapWidth, TextJustify justify);
+
+    // Once per drawn frame.
+    void EndFrame();
+
+  private:
+    struct Entry {
+        TexturePtr texture;
+        int width = 0;
+        int height = 0;
+        long long lastUsed = 0;
+    };
+    TTF_Font* Font(int pixelSize);
+
+    SDL_Renderer* renderer_;
+    std::string fontFile_;
+    bool fontMissing_ = false;
+    std::map<int, FontPtr> fonts_;
+    std::unordered_map<std::string, Entry> rendered_;
+    long long frame_ = 0;
+};
+
+}  // namespace orrin::windowed

@@ -1,0 +1,132 @@
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "host/engine.h"
+#include "host/ui/canvas.h"
+#include "host/ui/canvas_group.h"
+#include "host/ui/graphic.h"
+#include "host/ui/rect_transform.h"
+#include "host/ui/scroll_rect.h"
+#include "windowed/painter.h"
+
+namespace orrin::windowed {
+
+namespace {
+
+host::Rect Intersect(const host::Rect& a, const host::Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(x1 - x0, 0.0f), std::max(y1 - y0, 0.0f)};
+}
+
+// What a scroll view shows of its content ends at its viewport: the screen rectangle that the
+// viewports above `object` leave, or nothing when it is in no scroll view.
+std::optional<host::Rect> ClipOf(const host::SceneObject& object) {
+    std::optional<host::Rect> clip;
+    std::vector<const host::SceneObject*> below;
+    for (const host::SceneObject* at = &object; at; at = at->parent()) {
+        below.push_back(at);
+        for (const host::ScrollRect* scroll : at->GetComponents<host::ScrollRect>()) {
+            if (!scroll->IsActiveAndEnabled()) continue;
+            const host::SceneObject* view = scroll->viewport ? scroll->viewport->gameObject() : at;
+            if (std::find(below.begin(), below.end(), view) == below.end()) continue;
+            const host::Rect rect = host::PlacementOf(*view).world();
+            clip = clip ? Intersect(*clip, rect) : rect;
+        }
+    }
+    return clip;
+}
+
+}  // namespace
+
+void Painter::DrawUi() {
+    struct Item {
+        int order;
+        const host::Graphic* graphic;
+    };
+    std::vector<Item> items;
+    for (const host::Graphic* graphic : host::Engine::Current().FindComponents<host::Graphic>()) {
+        if (!graphic->IsActiveAndEnabled()) continue;
+        const host::Canvas* canvas = host::Canvas::RootOf(*graphic->gameObject());
+        if (canvas && canvas->IsActiveAndEnabled()) items.push_back({canvas->sortingOrder, graphic});
+    }
+    // The order taps find them in: by canvas order, then later in the hierarchy over earlier.
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item& a, const Item& b) { return a.order < b.order; });
+    for (const Item& item : items) {
+        const std::optional<host::Rect> clip = ClipOf(*item.graphic->gameObject());
+        if (clip) {
+            if (clip->width <= 0 || clip->height <= 0) continue;
+            const SDL_FRect target = ToTarget(*clip);
+            const int x0 = static_cast<int>(std::floor(target.x)),
+                      y0 = static_cast<int>(std::floor(target.y));
+            const int x1 = static_cast<int>(std::ceil(target.x + target.w));
+            const int y1 = static_cast<int>(std::ceil(target.y + target.h));
+            const SDL_Rect pixels{x0, y0, x1 - x0, y1 - y0};
+            SDL_RenderSetClipRect(renderer_, &pixels);
+        }
+        DrawGraphic(*item.graphic);
+        if (clip) SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+}
+
+void Painter::DrawGraphic(const host::Graphic& graphic) {
+    const host::SceneObject& object = *graphic.gameObject();
+    const host::UiPlacement placement = host::PlacementOf(object);
+    const host::Rect screen = placement.world();
+    host::Color tint = graphic.color;
+    tint.a *= host::CanvasGroup::Combined(object).alpha;
+    if (tint.a <= 0) return;
+    if (const auto* text = dynamic_cast<const host::Text*>(&graphic)) {
+        DrawText(*text, screen, std::abs(placement.scale.y), tint);
+        return;
+    }
+    const host::Texture* picture = nullptr;
+    std::optional<host::Rect> part;
+    if (const auto* image = dynamic_cast<const host::Image*>(&graphic)) {
+        if (image->sprite) {
+            picture = &image->sprite.texture();
+            part = image->sprite.rect();
+        }
+    } else if (const auto* raw = dynamic_cast<const host::RawImage*>(&graphic)) {
+        if (raw->texture) picture = &raw->texture;
+    } else {
+        return;  // a bare graphic only catches taps
+    }
+    // Without a picture the colour fills the rectangle.
+    if (!picture) {
+        Fill(screen, tint);
+        return;
+    }
+    Blit blit;
+    blit.texture = pictures_.Get(*picture);
+    if (part) blit.source = SourceOf(blit.texture, *picture, *part);
+    blit.screen = screen;
+    blit.tint = tint;
+    Draw(blit);
+}
+
+void Painter::DrawText(const host::Text& text, const host::Rect& screen, float pixelsPerUnit,
+                       host::Color tint) {
+    const int anchor = std::clamp(static_cast<int>(text.alignment), 0, 8);
+    const int column = anchor % 3;  // left, centre, right
+    const int row = anchor / 3;     // upper, middle, lower
+    const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * pixelsPerUnit));
+    const int wrapWidth = static_cast<int>(std::lround(screen.width));
+    const TextCache::Rendered rendered =
+        texts_.Get(text.text, pixelSize, wrapWidth, static_cast<TextJustify>(column));
+    if (!rendered.texture) return;
+    const float width = static_cast<float>(rendered.width), height = static_cast<float>(rendered.height);
+    // Whole pixels keep the glyphs sharp.
+    const float x = std::round(screen.x + (screen.width - width) * static_cast<float>(column) / 2);
+    const float y = std::round(screen.y + (screen.height - height) * static_cast<float>(2 - row) / 2);
+    Blit blit;
+    blit.texture = rendered.texture;
+    blit.screen = {x, y, width, height};
+    blit.tint = tint;
+    Draw(blit);
+}
+
+}  // namespace orrin::windowed

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace orrin::windowed {
+
+// How the game's window opens.
+struct WindowOptions {
+    std::string title = "Orrin's Apartment";
+    // Window points; the game keeps a 16:9 screen inside whatever size the window gets.
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    // Paces the loop by the display; without it (or when the display gives none) the loop runs at
+    // 60 frames a second.
+    bool vsync = true;
+    bool sound = true;
+    std::string fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    // Space or Enter: the player wants the open text box to go on. The game knows which object
+    // that is; it usually taps it through host::Input::TapObject, so the key takes the tap path.
+    std::function<void()> onAdvanceKey;
+};
+
+enum class RunResult {
+    // The player closed the window, or the game asked to quit.
+    Closed,
+    // No window could be opened; the caller plays headless instead.
+    NoDisplay,
+};
+
+}  // namespace orrin::windowed

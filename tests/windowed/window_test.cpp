@@ -1,0 +1,297 @@
+#include <SDL.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "host/device/screen.h"
+#include "host/input/input.h"
+#include "host/render/camera.h"
+#include "host/render/picture.h"
+#include "host/render/renderer.h"
+#include "host/ui/canvas_group.h"
+#include "host/ui/graphic.h"
+#include "host/ui/scroll_rect.h"
+#include "host/ui/selectable.h"
+#include "windowed/window_fixture.h"
+#include "windowed/windowed.h"
+
+namespace testsupport {
+namespace {
+
+using host::Color;
+using host::Rect;
+using host::Vector2;
+using host::Vector3;
+
+const Color kBackground{0.1f, 0.2f, 0.3f, 1};
+const Color kPlayColor{0.2f, 0.6f, 0.2f, 1};
+const Color kQuitColor{1, 0.5f, 0, 1};
+const Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kGreen{0, 1, 0, 1};
+// The SVG panel's own fill, #3366cc.
+const Color kPanelColor{0x33 / 255.0f, 0x66 / 255.0f, 0xcc / 255.0f, 1};
+
+// Where the scene's things are on the 1280x720 screen.
+const Vector2 kPlayCentre{640, 460};
+const Vector2 kQuitCentre{640, 260};
+const Vector2 kPanelCentre{1040, 360};
+const Rect kPlayLabelArea{540, 430, 200, 60};
+
+// A small menu: a camera over three overlapping world sprites, and a canvas with two labelled
+// buttons (the second faded to half by a canvas group) and a picture from an SVG file.
+class MenuWindowTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        if (IsSkipped()) return;
+        WritePng("box", 100, Color::white());
+        WriteContent("Images/panel.svg",
+                     "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='100'>"
+                     "<rect width='200' height='100' fill='#3366cc'/></svg>");
+        BuildWorld();
+        BuildMenu();
+    }
+
+    void BuildWorld() {
+        auto* camera = host::SceneObject::Create("Camera")->AddComponent<host::Camera>();
+        camera->transform().localPosition = {0, 0, -10};
+        camera->orthographicSize = 3.6f;  // 100 pixels a unit on a 720 pixel high screen
+        camera->backgroundColor = kBackground;
+        // Box (red) at x 190..290; Cover (blue) nearer, at 240..340; Back (green) farther but in a
+        // higher sorting order, at 290..390.
+        AddSprite("Box", {-4, 0, 0}, kRed, 0);
+        AddSprite("Cover", {-3.5f, 0, -1}, kBlue, 0);
+        AddSprite("Back", {-3, 0, 5}, kGreen, 1);
+    }
+
+    static void AddSprite(const std::string& name, Vector3 position, Color color, int order) {
+        host::SceneObject* object = host::SceneObject::Create(name);
+        object->transform().localPosition = position;
+        auto* sprite = object->AddComponent<host::SpriteRenderer>();
+        sprite->sprite = host::LoadSprite("Images/box");
+        sprite->color = color;
+        sprite->sortingOrder = order;
+    }
+
+    void BuildMenu() {
+        host::SceneObject* canvas = MakeCanvas("Canvas");
+        AddButton(canvas, "Play", {0, 100}, kPlayColor)->onClick.Add([this] { ++plays; });
+        host::SceneObject* faded = MakeRect(canvas, "Faded", {1280, 720})->gameObject();
+        faded->AddComponent<host::CanvasGroup>()->alpha = 0.5f;
+        AddButton(faded, "Quit", {0, -100}, kQuitColor)->onClick.Add([this] { ++quits; });
+        auto* panel =
+            MakeRect(canvas, "Panel", {200, 100}, {400, 0})->gameObject()->AddComponent<host::RawImage>();
+        panel->texture = host::LoadPicture("Images/panel");
+    }
+
+    static host::Button* AddButton(host::SceneObject* parent, const std::string& name, Vector2 position,
+                                   Color color) {
+        host::SceneObject* object = MakeRect(parent, name, {300, 80}, position)->gameObject();
+        object->AddComponent<host::Image>()->color = color;
+        auto* label = MakeRect(object, "Label", {200, 60});
+        auto* text = label->gameObject()->AddComponent<host::Text>();
+        text->text = name;
+        text->fontSize = 40;
+        text->alignment = host::TextAnchor::MiddleCenter;
+        text->color = Color::black();
+        text->raycastTarget = false;
+        return object->AddComponent<host::Button>();
+    }
+
+    int plays = 0;
+    int quits = 0;
+};
+
+TEST_F(MenuWindowTest, DrawsTheWorldInDepthOrderAndTheUiOverIt) {
+    OpenWindow();
+    Step();
+    const Picture shot = Screenshot();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot.width(), 1280);
+    EXPECT_EQ(shot.height(), 720);
+    const Rgb fadedQuit = Rgb::Of(Color::Lerp(kBackground, kQuitColor, 0.5f));
+    struct Sample {
+        const char* what;
+        Vector2 at;
+        Rgb expected;
+    };
+    for (const Sample& sample : {
+             Sample{"the camera's background", {100, 600}, Rgb::Of(kBackground)},
+             Sample{"the box alone", {215, 360}, Rgb::Of(kRed)},
+             Sample{"the nearer cover over the box", {265, 360}, Rgb::Of(kBlue)},
+             Sample{"the higher sorting order over the nearer cover", {315, 360}, Rgb::Of(kGreen)},
+             Sample{"the play button, beside its label",
+                    {kPlayCentre.x - 130, kPlayCentre.y},
+                    Rgb::Of(kPlayColor)},
+             Sample{"the quit button at half opacity", {kQuitCentre.x - 130, kQuitCentre.y}, fadedQuit},
+             Sample{"the SVG panel", kPanelCentre, Rgb::Of(kPanelColor)},
+         }) {
+        EXPECT_TRUE(shot.At(sample.at).Near(sample.expected))
+            << sample.what << ": " << shot.At(sample.at) << ", expected " << sample.expected;
+    }
+    EXPECT_GT(shot.CountDarkerThan(kPlayLabelArea, 40), 50) << "the label's black letters";
+    EXPECT_EQ(shot.CountDarkerThan({kPlayCentre.x - 145, kPlayCentre.y - 35, 40, 70}, 40), 0)
+        << "no letters beside the label";
+}
+
+TEST_F(MenuWindowTest, FollowsAWindowOfAnotherShapeWithBarsAndAScaledCanvas) {
+    OpenWindow();
+    SDL_SetWindowSize(window->window(), 1000, 1000);
+    // The window system takes a moment to hand the new size back.
+    for (int i = 0; i < 100 && host::Screen::width() != 1000; ++i) {
+        SDL_Delay(10);
+        Step();
+    }
+    ASSERT_EQ(host::Screen::width(), 1000);
+    EXPECT_EQ(host::Screen::height(), 563);
+    EXPECT_EQ(window->letterbox().y, 218);
+
+    const float scale = 1000.0f / 1280;
+    const Vector2 play{500, 563.0f / 2 + 100 * scale};
+    Click({play.x, play.y});
+    Step();
+    EXPECT_EQ(plays, 1);
+
+    // The bar above the screen: a press and release there taps nothing.
+    SDL_Event event{};
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        event.button = {type, 0, SDL_GetWindowID(window->window()), 0, SDL_BUTTON_LEFT, 0, 1, 0, 500, 100};
+        SDL_PushEvent(&event);
+    }
+    Step();
+    EXPECT_EQ(plays, 1);
+
+    const Picture shot = Screenshot();
+    EXPECT_EQ(shot.width(), 1000);
+    EXPECT_TRUE(shot.At({play.x - 130 * scale, play.y}).Near(Rgb::Of(kPlayColor))) << shot.At(play);
+}
+
+TEST_F(MenuWindowTest, AMouseClickRunsTheButtonUnderIt) {
+    OpenWindow();
+    Step();
+    Click(kPlayCentre);
+    Step();
+    EXPECT_EQ(plays, 1);
+    EXPECT_EQ(quits, 0);
+
+    Click(kQuitCentre);
+    Click({100, 600});  // nothing there
+    Step();
+    EXPECT_EQ(plays, 1);
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(MenuWindowTest, AFingerLiftedIsATap) {
+    OpenWindow();
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window->window(), &width, &height);
+    for (Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) {
+        SDL_Event event{};
+        event.tfinger.type = type;
+        event.tfinger.touchId = 1;
+        event.tfinger.fingerId = 42;
+        event.tfinger.x = kQuitCentre.x / static_cast<float>(width);
+        event.tfinger.y = 1 - kQuitCentre.y / static_cast<float>(height);
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+    }
+    Step();
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(plays, 0);
+}
+
+TEST_F(MenuWindowTest, ADragScrollsTheViewUnderItAndClicksNothing) {
+    // A list 300x200 at the left of the screen (y 260 to 460), its 600 high content a button.
+    host::SceneObject* canvas = engine.FindObject("Canvas");
+    auto* view = MakeRect(canvas, "List", {300, 200}, {-400, 0});
+    view->gameObject()->AddComponent<host::Image>();
+    auto* scroll = view->gameObject()->AddComponent<host::ScrollRect>();
+    scroll->horizontal = false;
+    auto* items = MakeRect(view->gameObject(), "Items", {300, 600});
+    items->anchorMin = items->anchorMax = items->pivot = {0.5f, 1};
+    const Color kItemColor{0.5f, 0, 0.5f, 1};
+    items->gameObject()->AddComponent<host::Image>()->color = kItemColor;
+    int itemClicks = 0;
+    items->gameObject()->AddComponent<host::Button>()->onClick.Add([&] { ++itemClicks; });
+    scroll->content = items;
+    OpenWindow();
+    Step();
+    const Picture shot = Screenshot();
+    EXPECT_TRUE(shot.At({240, 300}).Near(Rgb::Of(kItemColor))) << shot.At({240, 300});
+    EXPECT_TRUE(shot.At({240, 200}).Near(Rgb::Of(kBackground)))
+        << "cut off below the view: " << shot.At({240, 200});
+
+    PushMouseButton(SDL_MOUSEBUTTONDOWN, {240, 300});
+    for (float y = 320; y <= 400; y += 20) PushMouseMotion({240, y});
+    PushMouseButton(SDL_MOUSEBUTTONUP, {240, 400});
+    Step();
+    EXPECT_NEAR(items->anchoredPosition.y, 100, 1.01f);
+    EXPECT_EQ(itemClicks, 0);
+
+    // A press that hardly moves is still a tap.
+    PushMouseButton(SDL_MOUSEBUTTONDOWN, {240, 300});
+    PushMouseMotion({243, 304});
+    PushMouseButton(SDL_MOUSEBUTTONUP, {243, 304});
+    Step();
+    EXPECT_EQ(itemClicks, 1);
+}
+
+TEST_F(MenuWindowTest, KeysAdvanceTheTextThroughATapAndTakeScreenshots) {
+    orrin::windowed::WindowOptions options;
+    options.onAdvanceKey = [] { host::Input::TapObject("Canvas/Play"); };
+    OpenWindow(options);
+    PushKey(SDLK_SPACE);
+    Step();
+    EXPECT_EQ(plays, 1);
+    PushKey(SDLK_RETURN);
+    Step();
+    EXPECT_EQ(plays, 2);
+
+    PushKey(SDLK_F12);
+    PushKey(SDLK_F12);
+    Step();
+    std::vector<std::string> shots;
+    for (const auto& entry : std::filesystem::directory_iterator(data.path()))
+        if (entry.path().filename().string().starts_with("screenshot-"))
+            shots.push_back(entry.path().string());
+    ASSERT_EQ(shots.size(), 1u) << "two presses in one frame take one picture";
+    const Picture shot(shots[0]);
+    EXPECT_TRUE(shot.At(kPanelCentre).Near(Rgb::Of(kPanelColor))) << shot.At(kPanelCentre);
+    EXPECT_TRUE(log.Contains(host::LogLevel::Info, "Screenshot saved: " + shots[0]));
+}
+
+TEST_F(MenuWindowTest, AnUnreadablePictureIsLoggedOnceAndTheRestStillDraws) {
+    WriteContent("Images/broken.png", std::string("\x89PNG\r\n\x1a\n", 8) + "not really a picture after all");
+    auto* image = MakeRect(engine.FindObject("Canvas"), "Broken", {100, 100}, {-500, 250})
+                      ->gameObject()
+                      ->AddComponent<host::Image>();
+    image->sprite = host::LoadSprite("Images/broken");
+    OpenWindow();
+    Step(3);
+    int warnings = 0;
+    for (const std::string& line : log.Texts(host::LogLevel::Warning))
+        if (line.starts_with("Picture unreadable: Images/broken")) ++warnings;
+    EXPECT_EQ(warnings, 1);
+    EXPECT_TRUE(Screenshot().At(kPanelCentre).Near(Rgb::Of(kPanelColor)));
+}
+
+TEST_F(MenuWindowTest, TheWindowsCloseEndsTheRun) {
+    OpenWindow();
+    EXPECT_TRUE(window->Step(kDt));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(window->Step(kDt));
+}
+
+TEST(WindowedRun, WithoutADisplayAsksForHeadlessPlay) {
+    LogCapture log;
+    host::Engine engine;
+    ScopedEnv noDisplay{{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}};
+    EXPECT_EQ(orrin::windowed::Run(engine), orrin::windowed::RunResult::NoDisplay);
+    EXPECT_TRUE(log.Contains(host::LogLevel::Info, "No display: neither DISPLAY nor WAYLAND_DISPLAY is set"));
+}
+
+}  // namespace
+}  // namespace testsupport
