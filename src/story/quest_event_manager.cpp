@@ -5,15 +5,28 @@
 namespace {
 
 const char* const kNoOpeningQuest = "No opening quest in the quest manager: ";
+const char* const kUnset = "QuestEventManager without its game data or quest manager on ";
 constexpr float kSettleSeconds = 1.0f;
 
 }  // namespace
 
-void QuestEventManager::Start() { StartRoutine(StartFirstGame()); }
+// A scene authored without its references must not take the game down with it.
+bool QuestEventManager::Ready() const {
+    if (gameData && questManager) return true;
+    host::Log::Error(kUnset + gameObject()->Path());
+    return false;
+}
 
-void QuestEventManager::RunQuestTrigger(const std::string& trigger) { questManager->ProcessTrigger(trigger); }
+void QuestEventManager::Start() {
+    if (Ready()) StartRoutine(StartFirstGame());
+}
+
+void QuestEventManager::RunQuestTrigger(const std::string& trigger) {
+    if (Ready()) questManager->ProcessTrigger(trigger);
+}
 
 void QuestEventManager::RestartAllQuests() {
+    if (!Ready()) return;
     gameData->ResetGame();
     gameData->startedFirstGame = true;
     StartOpeningQuest();

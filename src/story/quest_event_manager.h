@@ -31,4 +31,5 @@ class QuestEventManager : public host::Component {
   private:
     host::Routine StartFirstGame();
     void StartOpeningQuest();
+    bool Ready() const;
 };

@@ -97,3 +97,18 @@ TEST_F(QuestEventManagerTest, TriggersFromSendersReachTheQuestsThroughTheTrigger
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QuestEventManagerTest, WithoutItsReferencesItLogsAndDoesNothing) {
+    auto* events = SceneObject::Create("Bare")->AddComponent<QuestEventManager>();
+    Step();
+    events->RunQuestTrigger("knock");
+    events->RestartAllQuests();
+    EXPECT_TRUE(Discovered().empty());
+    EXPECT_EQ(log.Texts(host::LogLevel::Error).size(), 3u);
+    EXPECT_TRUE(log.Contains(host::LogLevel::Error,
+                             "QuestEventManager without its game data or quest manager on Bare"));
+}
+
+}  // namespace
