@@ -2,9 +2,11 @@
 
 #include "presentation/panel_parts.h"
 
+// A panel shown before its first frame (a dialogue started by an earlier Start) stays shown:
+// closing it here without the allow-interaction raise would lock the room for good.
 void DisplayPanel::Start() {
+    if (open) return;
     panel::Play(showTween, false);
-    open = false;
 }
 
 void DisplayPanel::Show() {

@@ -105,6 +105,24 @@ TEST_F(TextPanelTest, AThreeLineDialogueWithARightPositionedPicture) {
     EXPECT_TRUE(journal.empty());
 }
 
+TEST_F(TextPanelTest, ADialogueStartedBeforeThePanelsFirstFrameStaysOpenAndFreesTheRoom) {
+    WriteDialogues("intro", "Intro", R"([{"id": "wake", "lines": ["Good morning."]}])");
+    // The scene's own first raise comes before the panel's first frame.
+    const auto early =
+        host::SceneManager::sceneLoaded().Add([this](host::Scene&) { StartDialogue("Intro|wake"); });
+    LoadPanels();
+    host::SceneManager::sceneLoaded().Remove(early);
+
+    EXPECT_TRUE(Box().open);
+    EXPECT_EQ(Label(), "Good morning.");
+    EXPECT_EQ(Alpha("UI/TextPanel"), 1);
+
+    TapAndSettle("UI/TextPanel");
+    EXPECT_EQ(TakeJournal(),
+              (Strings{"allow", "trigger dialogClick", "trigger dialogueCompleted", "closed"}));
+    EXPECT_FALSE(Box().open);
+}
+
 TEST_F(TextPanelTest, ASetCharStateOneLinerChangesThePlayerAndFinishesWithoutOpening) {
     WriteDialogues("intro", "Intro", R"([{"id": "smile", "lines": ["setCharState|happy"]}])");
     LoadPanels();
