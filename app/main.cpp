@@ -1,21 +1,48 @@
 #include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
 #include <string>
 
-#include "host/engine.h"
-#include "host/files.h"
+#include "content_checker/content_checker.h"
+#include "game_setup.h"
+#include "headless/game_state.h"
+#include "headless/headless.h"
+#include "host/input/input.h"
 #include "host/log.h"
-#include "host/resources.h"
-#include "host/settings.h"
 #include "options.h"
+#include "windowed/windowed.h"
 
 namespace {
 
-// The services every front end needs before the first frame.
-void StartServices(const Options& options) {
-    if (!options.dataDir.empty()) host::Files::SetDataFolder(options.dataDir);
-    host::Log::SetFile(host::Files::DataPath("orrin.log"));
-    host::Settings::OpenInDataFolder();
-    host::Resources::SetRoot(options.contentDir);
+bool HasDisplay() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
+// The exit code, or nothing when no window could be opened.
+std::optional<int> PlayWindowed(const Options& options) {
+    Game game(options.contentDir);
+    if (!game.started()) return 1;
+    orrin::windowed::WindowOptions window;
+    window.onAdvanceKey = [] {
+        if (const host::SceneObject* box = headless::OpenTextBox()) host::Input::TapObject(box->Path());
+    };
+    if (orrin::windowed::Run(game.engine(), std::move(window)) == orrin::windowed::RunResult::NoDisplay)
+        return std::nullopt;
+    return 0;
+}
+
+int Play(Options options) {
+    const bool headless = options.headless || options.autoplay || options.explore;
+    if (!headless && HasDisplay())
+        if (std::optional<int> code = PlayWindowed(options)) return *code;
+    // Nobody to see a window: the game plays itself.
+    if (!headless) options.autoplay = true;
+    return headless::Run(options);
 }
 
 }  // namespace
@@ -27,11 +54,15 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
-    StartServices(*options);
-    host::Engine engine;
-    engine.ActiveScene();
-    for (int i = 0; i < options->frames; ++i) engine.Frame(1.0f / 60.0f);
-    host::Log::Info("orrin: ran " + std::to_string(options->frames) + " frames headless");
-    host::Settings::Close();
-    return 0;
+    if (options->checkContent) {
+        const std::string& folder =
+            options->checkContent->empty() ? options->contentDir : *options->checkContent;
+        // The checker reports what the loaders log as problems of its own.
+        host::Log::SetStderr(false);
+        return CheckContent(folder, std::cout);
+    }
+    StartServices(options->dataDir);
+    const int code = Play(*options);
+    StopServices();
+    return code;
 }

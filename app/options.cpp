@@ -2,22 +2,31 @@
 
 #include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <string_view>
 
 const char* const kUsage =
     "usage: orrin [options]\n"
-    "  --content DIR    the content folder (default: content)\n"
-    "  --data-dir DIR   the persistent data folder (default: $XDG_DATA_HOME/orrin)\n"
-    "  --frames N       frames to run headless (default: 60)\n"
-    "  --help           this text\n";
+    "  --content DIR          the content folder (default: content)\n"
+    "  --data-dir DIR         the persistent data folder (default: $XDG_DATA_HOME/orrin)\n"
+    "  --headless             no window: run the frame loop at a fixed 1/60 s as fast as it can\n"
+    "  --frames N             frames to run --headless (default: 60)\n"
+    "  --autoplay             play content/walkthrough.json headless and print what the player reads\n"
+    "  --explore N            tap N random tap targets headless, watching for a locked room\n"
+    "  --seed S               the seed of --explore (default: 1)\n"
+    "  --check-content [DIR]  check a content folder (default: the --content one)\n"
+    "  --help                 this text\n"
+    "Without a display (DISPLAY and WAYLAND_DISPLAY unset) the game plays --autoplay.\n";
 
 namespace {
 
-bool ParseCount(const char* text, int& out) {
+template <typename T>
+bool ParseCount(const char* text, T& out) {
     std::string_view view(text);
-    auto [end, error] = std::from_chars(view.data(), view.data() + view.size(), out);
-    return error == std::errc{} && end == view.data() + view.size() && out >= 0;
+    T value{};
+    auto [end, error] = std::from_chars(view.data(), view.data() + view.size(), value);
+    if (error != std::errc{} || end != view.data() + view.size() || value < 0) return false;
+    out = value;
+    return true;
 }
 
 std::optional<Options> Refuse(const char* why, const char* what) {
@@ -34,12 +43,26 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         const bool hasValue = i + 1 < argc;
         if (arg == "--help") {
             options.help = true;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
+        } else if (arg == "--check-content") {
+            // The folder is optional: a following option is not one.
+            const bool folder = hasValue && std::string_view(argv[i + 1]).substr(0, 2) != "--";
+            options.checkContent = folder ? argv[++i] : "";
         } else if (arg == "--content" && hasValue) {
             options.contentDir = argv[++i];
         } else if (arg == "--data-dir" && hasValue) {
             options.dataDir = argv[++i];
         } else if (arg == "--frames" && hasValue) {
             if (!ParseCount(argv[++i], options.frames)) return Refuse("not a frame count:", argv[i]);
+        } else if (arg == "--explore" && hasValue) {
+            int taps = 0;
+            if (!ParseCount(argv[++i], taps)) return Refuse("not a tap count:", argv[i]);
+            options.explore = taps;
+        } else if (arg == "--seed" && hasValue) {
+            if (!ParseCount(argv[++i], options.seed)) return Refuse("not a seed:", argv[i]);
         } else {
             return Refuse("unknown option or missing value:", argv[i]);
         }

@@ -7,8 +7,16 @@
 struct Options {
     std::string contentDir = "content";
     std::string dataDir;  // empty: the default data folder
+    // Frames of the plain headless loop (it ends sooner when the game asks to quit).
     int frames = 60;
     bool help = false;
+    bool headless = false;
+    bool autoplay = false;
+    // Random taps to make, when exploring.
+    std::optional<int> explore;
+    unsigned seed = 1;
+    // The content folder to check; empty: the --content one.
+    std::optional<std::string> checkContent;
 };
 
 // The options, or nothing after printing why the command line was refused.

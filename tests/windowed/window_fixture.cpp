@@ -99,16 +99,16 @@ void WindowTest::Step(int frames) {
     for (int i = 0; i < frames; ++i) window->Step(kDt);
 }
 
-SDL_Point WindowTest::WindowPoint(host::Vector2 screen) const {
-    const host::Vector2 point = window->letterbox().ToWindow(screen);
+SDL_Point WindowPoint(const orrin::windowed::GameWindow& window, host::Vector2 screen) {
+    const host::Vector2 point = window.letterbox().ToWindow(screen);
     return {static_cast<int>(std::floor(point.x)), static_cast<int>(std::floor(point.y))};
 }
 
-void WindowTest::PushMouseButton(Uint32 type, host::Vector2 screen) const {
-    const SDL_Point at = WindowPoint(screen);
+void PushMouseButton(const orrin::windowed::GameWindow& window, Uint32 type, host::Vector2 screen) {
+    const SDL_Point at = WindowPoint(window, screen);
     SDL_Event event{};
     event.button.type = type;
-    event.button.windowID = SDL_GetWindowID(window->window());
+    event.button.windowID = SDL_GetWindowID(window.window());
     event.button.button = SDL_BUTTON_LEFT;
     event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
     event.button.clicks = 1;
@@ -137,10 +137,20 @@ void WindowTest::PushKey(SDL_Keycode key) const {
     ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
 }
 
-void WindowTest::Click(host::Vector2 screen) const {
-    PushMouseButton(SDL_MOUSEBUTTONDOWN, screen);
-    PushMouseButton(SDL_MOUSEBUTTONUP, screen);
+void Click(const orrin::windowed::GameWindow& window, host::Vector2 screen) {
+    PushMouseButton(window, SDL_MOUSEBUTTONDOWN, screen);
+    PushMouseButton(window, SDL_MOUSEBUTTONUP, screen);
 }
+
+SDL_Point WindowTest::WindowPoint(host::Vector2 screen) const {
+    return testsupport::WindowPoint(*window, screen);
+}
+
+void WindowTest::PushMouseButton(Uint32 type, host::Vector2 screen) const {
+    testsupport::PushMouseButton(*window, type, screen);
+}
+
+void WindowTest::Click(host::Vector2 screen) const { testsupport::Click(*window, screen); }
 
 Picture WindowTest::Screenshot(const std::string& name) {
     const std::string file = data.File(name);

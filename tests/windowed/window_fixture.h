@@ -40,6 +40,11 @@ class Picture {
     orrin::windowed::SurfacePtr surface_;
 };
 
+// Synthetic SDL events aimed at a screen position (pixels from the lower left) of a window.
+SDL_Point WindowPoint(const orrin::windowed::GameWindow& window, host::Vector2 screen);
+void PushMouseButton(const orrin::windowed::GameWindow& window, Uint32 type, host::Vector2 screen);
+void Click(const orrin::windowed::GameWindow& window, host::Vector2 screen);
+
 // A content folder with pictures written into it, the data folder in a temporary place, sound on
 // SDL's silent driver, and the engine's screen and input as a front end finds them. The display
 // is made once per test program.

@@ -85,8 +85,9 @@ void DeliverDrag(DragPhase phase, Vector2 screen) {
     }
 }
 
-// Where to aim a tap at `object`, in screen pixels.
-std::optional<Vector2> AimPoint(const SceneObject& object) {
+}  // namespace
+
+std::optional<Vector2> Input::AimPoint(const SceneObject& object) {
     if (Canvas::RootOf(object)) {
         const Rect rect = PlacementOf(object).world();
         return Vector2{rect.x + rect.width / 2, rect.y + rect.height / 2};
@@ -95,8 +96,6 @@ std::optional<Vector2> AimPoint(const SceneObject& object) {
         if (collider->IsActiveAndEnabled()) return WorldToScreen(collider->worldCenter());
     return std::nullopt;
 }
-
-}  // namespace
 
 void Input::Install(Engine& engine) {
     State() = InputState{};

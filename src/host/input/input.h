@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "host/input/drag_phase.h"
@@ -8,6 +9,7 @@
 namespace host {
 
 class Engine;
+class SceneObject;
 
 // The player's taps and drags, queued by a front end (or the headless player) and delivered in
 // the engine's input phase.
@@ -45,6 +47,8 @@ class Input {
     // the same road as any other, so whatever lies in front of that point takes it. False, and a
     // warning, when there is no such object or nothing on it to aim at.
     static bool TapObject(std::string_view nameOrPath);
+    // Where TapObject aims at `object`, in screen pixels; nothing when there is nothing to aim at.
+    static std::optional<Vector2> AimPoint(const SceneObject& object);
 
     // The input phase: delivers what is queued, in order. Input queued meanwhile waits for the
     // next frame.

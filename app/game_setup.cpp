@@ -1,0 +1,82 @@
+#include "game_setup.h"
+
+#include "host/asset_registry.h"
+#include "host/device/audio_clip.h"
+#include "host/device/screen.h"
+#include "host/files.h"
+#include "host/host_types.h"
+#include "host/input/input.h"
+#include "host/log.h"
+#include "host/registry.h"
+#include "host/render/picture.h"
+#include "host/resources.h"
+#include "host/scene_loader.h"
+#include "host/scene_manager.h"
+#include "host/settings.h"
+#include "minigames/register_minigames.h"
+#include "presentation/register_presentation.h"
+#include "rooms/register_rooms.h"
+#include "rooms/scene_changer.h"
+#include "runtime/register_runtime.h"
+#include "story/register_story.h"
+
+namespace {
+
+const char* const kLogFile = "orrin.log";
+const char* const kAssetFolder = "/assets";
+const char* const kNoScenes = "Game: the build list names no scene to start with, in ";
+constexpr int kFirstScene = 0;
+
+// What a previous game in this process may have left behind.
+void ForgetPreviousGame() {
+    host::AssetRegistry::Instance().UnloadAll();
+    host::SceneLoader::ClearTemplateCache();
+    host::ClearPictureCache();
+    host::AudioClip::ClearCache();
+    host::Screen::Reset();
+    SceneChanger::showingSaveIcon = false;
+    SceneChanger::showingLoadIcon = false;
+}
+
+}  // namespace
+
+void RegisterAllTypes() {
+    host::Registry& registry = host::Registry::Instance();
+    host::RegisterHostTypes(registry);
+    RegisterRuntimeTypes(registry);
+    RegisterStoryTypes(registry);
+    RegisterRoomTypes(registry);
+    RegisterPresentationTypes(registry);
+    RegisterMinigameTypes(registry);
+}
+
+void StartServices(const std::string& dataDir) {
+    if (!dataDir.empty()) host::Files::SetDataFolder(dataDir);
+    host::Log::SetFile(host::Files::DataPath(kLogFile));
+    host::Settings::OpenInDataFolder();
+}
+
+void StopServices() {
+    host::Settings::Close();
+    host::Log::SetFile("");
+}
+
+Game::Game(const std::string& contentDir) {
+    ForgetPreviousGame();
+    RegisterAllTypes();
+    host::Resources::SetRoot(contentDir);
+    engine_ = std::make_unique<host::Engine>();
+    host::Input::Install(*engine_);
+    host::AssetRegistry::Instance().LoadFolder(contentDir + kAssetFolder);
+    started_ = host::SceneManager::sceneCountInBuildSettings() > 0;
+    if (started_) {
+        host::SceneManager::LoadScene(kFirstScene);
+    } else {
+        host::Log::Error(kNoScenes + contentDir);
+    }
+}
+
+Game::~Game() {
+    engine_.reset();
+    ForgetPreviousGame();
+}

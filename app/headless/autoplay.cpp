@@ -1,0 +1,79 @@
+#include "headless/autoplay.h"
+
+#include <algorithm>
+
+#include "game_setup.h"
+#include "headless/game_state.h"
+#include "story/achievement_manager.h"
+
+namespace headless {
+
+namespace {
+
+const char* const kEpilogue = "Epilogue";
+const char* const kPrefix = "autoplay: ";
+
+}  // namespace
+
+std::optional<std::string> RunStep(Player& player, const WalkStep& step) {
+    switch (step.kind) {
+        case WalkStep::Kind::Tap:
+            return player.Tap(step.target);
+        case WalkStep::Kind::Advance:
+            return player.Advance();
+        case WalkStep::Kind::ExpectScene:
+            return player.ExpectScene(step.target);
+        case WalkStep::Kind::Wait:
+            player.Wait(step.seconds);
+            break;
+    }
+    return std::nullopt;
+}
+
+std::optional<Stuck> RunSteps(Player& player, Transcript& transcript, const Walkthrough& walkthrough,
+                              size_t first, size_t last) {
+    last = std::min(last, walkthrough.steps.size());
+    for (size_t i = first; i < last; ++i) {
+        const WalkStep& step = walkthrough.steps[i];
+        if (!step.note.empty()) transcript.Note(step.note);
+        if (std::optional<std::string> reason = RunStep(player, step)) return Stuck{i, std::move(*reason)};
+    }
+    return std::nullopt;
+}
+
+int EarnedAchievements() {
+    const auto& table = AchievementManager::availableAchievements;
+    return static_cast<int>(std::count_if(table.begin(), table.end(), AchievementManager::HasAchievement));
+}
+
+std::string StuckLine(const Walkthrough& walkthrough, const Stuck& stuck) {
+    const std::string count = std::to_string(walkthrough.steps.size());
+    const std::string where = stuck.step < walkthrough.steps.size()
+                                  ? "stuck at step " + std::to_string(stuck.step + 1) + " of " + count +
+                                        " (" + Describe(walkthrough.steps[stuck.step]) + ")"
+                                  : "stuck after the last step (" + count + ")";
+    return kPrefix + where + " in scene " + SceneName() + ": " + stuck.reason;
+}
+
+int Autoplay(Game& game, std::ostream& out) {
+    std::string error;
+    std::optional<Walkthrough> walkthrough = LoadWalkthrough(&error);
+    if (!walkthrough) {
+        out << kPrefix << error << '\n';
+        return 1;
+    }
+    Transcript transcript(out);
+    Player player(game, transcript);
+    std::optional<Stuck> stuck = RunSteps(player, transcript, *walkthrough, 0, walkthrough->steps.size());
+    if (!stuck && SceneName() != kEpilogue)
+        stuck = Stuck{walkthrough->steps.size(), "the walkthrough ended before the Epilogue"};
+    if (stuck) {
+        out << StuckLine(*walkthrough, *stuck) << '\n';
+        return 1;
+    }
+    out << kPrefix << "reached Epilogue after " << player.taps() << " taps; achievements "
+        << EarnedAchievements() << '/' << AchievementManager::availableAchievements.size() << '\n';
+    return 0;
+}
+
+}  // namespace headless

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "headless/player.h"
+#include "headless/walkthrough.h"
+
+class Game;
+
+namespace headless {
+
+// Where a walkthrough could not go on: the step (counted from 0) and why.
+struct Stuck {
+    size_t step = 0;
+    std::string reason;
+};
+
+// One step of a walkthrough; nothing when it went through.
+std::optional<std::string> RunStep(Player& player, const WalkStep& step);
+// Steps [first, last) in order, printing each step's note first; the first one that got stuck.
+std::optional<Stuck> RunSteps(Player& player, Transcript& transcript, const Walkthrough& walkthrough,
+                              size_t first, size_t last);
+
+// The achievements of the table earned on this device.
+int EarnedAchievements();
+
+// The line saying where a walkthrough got stuck: the step number, the step and the scene.
+std::string StuckLine(const Walkthrough& walkthrough, const Stuck& stuck);
+
+// Plays content/walkthrough.json on a started game, writing the transcript and then the closing
+// line to `out`: "autoplay: reached Epilogue after N taps; achievements K/7" and 0, or where it
+// got stuck and 1.
+int Autoplay(Game& game, std::ostream& out);
+
+}  // namespace headless

@@ -1,0 +1,78 @@
+#include "headless/player.h"
+
+#include <cmath>
+
+#include "game_setup.h"
+#include "headless/game_state.h"
+#include "host/engine.h"
+#include "host/input/input.h"
+
+namespace headless {
+
+namespace {
+
+const char* const kNoObject = "no active object there";
+
+}  // namespace
+
+void Player::Frame() {
+    game_.Frame();
+    transcript_.Observe();
+}
+
+void Player::Wait(float seconds) {
+    const long frames = std::lround(seconds / Game::kFrameSeconds);
+    for (long i = 0; i < frames; ++i) Frame();
+}
+
+bool Player::StepUntil(const std::function<bool()>& done, float seconds) {
+    const int frames = static_cast<int>(std::ceil(seconds / Game::kFrameSeconds));
+    for (int i = 0; i < frames; ++i) {
+        if (done()) return true;
+        Frame();
+    }
+    return done();
+}
+
+std::optional<std::string> Player::Tap(const std::string& path) {
+    std::optional<std::string> why;
+    auto ready = [&] {
+        const host::SceneObject* object = game_.engine().FindObject(path);
+        why = object ? WhyNotTappable(*object) : kNoObject;
+        return !why;
+    };
+    if (!StepUntil(ready)) return why;
+    host::Input::TapObject(path);
+    Deliver();
+    return std::nullopt;
+}
+
+std::optional<std::string> Player::Advance() {
+    std::optional<std::string> why;
+    if (!StepUntil([&] { return !(why = SceneSettling()); })) return why;
+    for (int taps = 0; taps < kMostAdvanceTaps; ++taps) {
+        const host::SceneObject* box = OpenTextBox();
+        if (!box) return std::nullopt;
+        const std::string path = box->Path();
+        if (auto stuck = Tap(path)) return stuck;
+    }
+    if (!OpenTextBox()) return std::nullopt;
+    return "the text box was still open after " + std::to_string(kMostAdvanceTaps) + " taps";
+}
+
+std::optional<std::string> Player::ExpectScene(const std::string& scene) {
+    if (StepUntil([&] { return SceneName() == scene; })) return std::nullopt;
+    return "the scene stayed " + SceneName();
+}
+
+void Player::TapBlindly(const host::SceneObject& object) {
+    if (const std::optional<host::Vector2> aim = host::Input::AimPoint(object)) host::Input::QueueTap(*aim);
+    Deliver();
+}
+
+void Player::Deliver() {
+    ++taps_;
+    Frame();
+}
+
+}  // namespace headless

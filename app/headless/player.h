@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "headless/transcript.h"
+
+class Game;
+
+namespace host {
+class SceneObject;
+}
+
+namespace headless {
+
+// Plays the game by taps through the normal input path, as a person would, but as fast as the
+// engine steps: every frame is a fixed 1/60 s, and the transcript looks at the screen after each.
+// Each action gives nothing when it went through, or why it could not.
+class Player {
+  public:
+    // How long an action waits for the game, in game seconds, before it counts as stuck.
+    static constexpr float kPatience = 30;
+    // How many taps an advance may take to read a text box to its end.
+    static constexpr int kMostAdvanceTaps = 200;
+
+    Player(Game& game, Transcript& transcript) : game_(game), transcript_(transcript) {}
+
+    void Frame();
+    void Wait(float seconds);
+    // Steps until `done` holds, for at most `seconds`; whether it came.
+    bool StepUntil(const std::function<bool()>& done, float seconds = kPatience);
+
+    // Waits until the object at `path` is active and can be tapped, then taps it.
+    std::optional<std::string> Tap(const std::string& path);
+    // Once the scene has settled, taps the open text box until no text waits to be read.
+    std::optional<std::string> Advance();
+    std::optional<std::string> ExpectScene(const std::string& scene);
+    // Taps where the object lies at once, whatever is in front of it, and steps the frame that
+    // delivers it.
+    void TapBlindly(const host::SceneObject& object);
+
+    int taps() const { return taps_; }
+    Game& game() { return game_; }
+
+  private:
+    // Counts the tap just queued and steps the frame that delivers it.
+    void Deliver();
+
+    Game& game_;
+    Transcript& transcript_;
+    int taps_ = 0;
+};
+
+}  // namespace headless

@@ -1,0 +1,51 @@
+#include "headless/transcript.h"
+
+#include <algorithm>
+
+#include "headless/game_state.h"
+#include "host/ui/graphic.h"
+#include "presentation/epilogue_script.h"
+#include "presentation/quest_started_popup.h"
+#include "presentation/simple_text_box.h"
+#include "presentation/text_display_panel.h"
+
+namespace headless {
+
+void Transcript::Observe() {
+    for (auto& [id, seen] : seen_) seen.stillThere = false;
+    ForEachLiveComponent([this](host::Component& component) {
+        if (const auto* panel = Exactly<TextDisplayPanel>(component)) {
+            Look(panel->label.get(), panel->open);
+        } else if (const auto* box = Exactly<SimpleTextBox>(component)) {
+            // A box without a tween is always on screen.
+            Look(box->label.get(), !box->showTween || ShownBy(box->showTween));
+        } else if (const auto* popup = Exactly<QuestStartedPopup>(component)) {
+            Look(popup->label.get(), ShownBy(popup->tween));
+        } else if (const auto* epilogue = Exactly<EpilogueScript>(component)) {
+            Look(epilogue->textBoxLabel.get(), true);
+        }
+    });
+    std::erase_if(seen_, [](const auto& entry) { return !entry.second.stillThere; });
+}
+
+void Transcript::Note(const std::string& note) { out_ << "-- " << note << '\n'; }
+
+void Transcript::Look(const host::Text* label, bool shown) {
+    if (!label) return;
+    Seen& seen = seen_[label->instanceID()];
+    seen.stillThere = true;
+    shown = shown && label->gameObject()->activeInHierarchy();
+    const bool appeared = shown && (!seen.shown || seen.text != label->text);
+    seen.shown = shown;
+    seen.text = label->text;
+    if (appeared) Print(label->text);
+}
+
+void Transcript::Print(const std::string& text) {
+    if (text.empty()) return;
+    std::string line = text;
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    out_ << '[' << SceneName() << "] " << line << '\n';
+}
+
+}  // namespace headless

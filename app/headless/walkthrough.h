@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The autoplay script, content/walkthrough.json: a new game from the main menu to the epilogue.
+//
+//     {"steps": [
+//         {"tap": "MenuUI/NewGame", "note": "a new game"},
+//         {"expectScene": "Bedroom"},
+//         {"advance": true},
+//         {"wait": 1.5}
+//     ]}
+//
+// "tap" taps that object by path once it can be tapped; "advance" reads the open text box to its
+// end; "expectScene" waits for that scene to be the active one; "wait" lets game seconds pass.
+namespace headless {
+
+struct WalkStep {
+    enum class Kind { Tap, Advance, ExpectScene, Wait };
+
+    Kind kind = Kind::Wait;
+    // The object path of a tap, the scene of an expectScene.
+    std::string target;
+    float seconds = 0;
+    std::string note;
+};
+
+struct Walkthrough {
+    std::vector<WalkStep> steps;
+};
+
+// The script in `text`, or nothing with the reason (naming the step) in `error`.
+std::optional<Walkthrough> ParseWalkthrough(std::string_view text, std::string* error);
+// content/walkthrough.json of the current content folder.
+std::optional<Walkthrough> LoadWalkthrough(std::string* error);
+
+// The step as a person reads it: tap "Bedroom/Lamp", advance, expectScene "Kitchen", wait 1.5.
+std::string Describe(const WalkStep& step);
+
+}  // namespace headless

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "options.h"
+
+namespace {
+
+std::optional<Options> Parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "orrin");
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    return ParseOptions(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(OptionsTest, ModesAndTheirValues) {
+    auto options = Parse({"--headless", "--explore", "2000", "--seed", "42", "--data-dir", "/tmp/d"});
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options->headless);
+    EXPECT_EQ(options->explore, 2000);
+    EXPECT_EQ(options->seed, 42u);
+    EXPECT_EQ(options->dataDir, "/tmp/d");
+    EXPECT_FALSE(options->autoplay);
+    EXPECT_FALSE(options->checkContent);
+
+    options = Parse({"--autoplay", "--content", "/c"});
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options->autoplay);
+    EXPECT_EQ(options->contentDir, "/c");
+    EXPECT_FALSE(options->explore);
+}
+
+TEST(OptionsTest, CheckContentTakesAnOptionalFolder) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string folder;
+    };
+    const Case cases[] = {
+        {{"--check-content"}, ""},
+        {{"--check-content", "/broken"}, "/broken"},
+        {{"--check-content", "--content", "/c"}, ""},
+    };
+    for (const Case& c : cases) {
+        auto options = Parse(c.args);
+        ASSERT_TRUE(options) << c.args.size();
+        ASSERT_TRUE(options->checkContent);
+        EXPECT_EQ(*options->checkContent, c.folder);
+    }
+}
+
+TEST(OptionsTest, RefusesBadValues) {
+    const std::vector<std::vector<std::string>> refused = {
+        {"--explore", "many"}, {"--explore", "-3"}, {"--seed", "x"},
+        {"--frames", "1.5"},   {"--explore"},       {"--fly"},
+    };
+    ::testing::internal::CaptureStderr();
+    for (const auto& args : refused) EXPECT_FALSE(Parse(args)) << args.front();
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("usage: orrin"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,257 @@
+#include "content_checker/content_checker.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "host/asset_registry.h"
+#include "host/resources.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
+#include "tools/small_content.h"
+
+namespace {
+
+using host::Json;
+using toolstest::EditJson;
+
+struct Result {
+    int code;
+    std::string output;
+};
+
+Result Check(const std::string& dir) {
+    testsupport::LogCapture quiet;
+    std::ostringstream out;
+    const int code = CheckContent(dir, out);
+    return {code, out.str()};
+}
+
+TEST(ContentChecker, SmallContentPassesWithOneSummaryLine) {
+    testsupport::TempDir dir;
+    toolstest::WriteSmallContent(dir.path());
+    const Result result = Check(dir.path());
+    EXPECT_EQ(result.code, 0) << result.output;
+    EXPECT_EQ(result.output, "content ok: 2 scenes, 1 templates, 18 assets, 5 dialogues, 5 pictures\n");
+}
+
+TEST(ContentChecker, LeavesNoAssetsAndTheResourcesWhereTheyWere) {
+    testsupport::TempDir dir;
+    toolstest::WriteSmallContent(dir.path());
+    host::Resources::SetRoot(dir.File("elsewhere"));
+    Check(dir.path());
+    EXPECT_EQ(host::AssetRegistry::Instance().size(), 0u);
+    EXPECT_EQ(host::Resources::Root(), dir.File("elsewhere"));
+}
+
+TEST(ContentChecker, AFolderThatIsNotThereIsOneProblem) {
+    testsupport::TempDir dir;
+    const Result result = Check(dir.File("missing"));
+    EXPECT_EQ(result.code, 1);
+    EXPECT_EQ(result.output, dir.File("missing") + ": no content folder\n");
+}
+
+TEST(ContentChecker, ShippedContentPasses) {
+    if (!std::filesystem::exists(std::string(ORRIN_CONTENT_DIR) + "/build.json"))
+        GTEST_SKIP() << "no shipped content yet";
+    const Result result = Check(ORRIN_CONTENT_DIR);
+    EXPECT_EQ(result.code, 0) << result.output;
+    EXPECT_TRUE(result.output.starts_with("content ok: ")) << result.output;
+}
+
+TEST(ContentChecker, ARefusedFileStopsTheCheckAtWhatFailedToLoad) {
+    testsupport::TempDir dir;
+    toolstest::WriteSmallContent(dir.path());
+    EditJson(dir.path(), "scenes/Epilogue.json",
+             [](Json& scene) { scene["objects"][0]["components"][0]["fields"]["dialogData"] = nullptr; });
+    const Result result = Check(dir.path());
+    EXPECT_EQ(result.code, 1);
+    // Without the epilogue scene its dialogue is shown by nothing, which would only repeat this.
+    EXPECT_EQ(result.output,
+              "scenes/Epilogue.json: Scene \"Epilogue\" (" + dir.File("scenes/Epilogue.json") +
+                  "): Epilogue, component EpilogueScript, field \"dialogData\": unknown field\n");
+}
+
+TEST(ContentChecker, AFaultTwoLoadersSeeIsOneLine) {
+    testsupport::TempDir dir;
+    toolstest::WriteSmallContent(dir.path());
+    std::ofstream(dir.File("Json/Asides.json")) << "{";
+    const Result result = Check(dir.path());
+    EXPECT_EQ(result.output, "Json: Dialogue file is not valid JSON: Json/Asides\n");
+}
+
+// ---- Broken copies: one thing broken per case, seen as a problem line of the right file.
+
+Json& Item(Json& quest, int index) { return quest["fields"]["questItems"][index]; }
+Json& Action(Json& quest, int item, int index) { return Item(quest, item)["actions"][index]; }
+
+struct Breakage {
+    const char* name;
+    std::function<void(const std::string& dir)> breakIt;
+    const char* file;  // the file the problem line names
+    const char* problem;
+};
+
+void EditIntro(const std::string& dir, const std::function<void(Json&)>& edit) {
+    EditJson(dir, "assets/quests/Intro.json", edit);
+}
+
+void Remove(const std::string& dir, const std::string& file) { std::filesystem::remove(dir + "/" + file); }
+
+const Breakage kBreakages[] = {
+    {"MissingDialogueId",
+     [](const std::string& dir) {
+         EditJson(dir, "Json/Intro.json", [](Json& file) { file["objects"].erase(1); });
+     },
+     "assets/quests/Intro.json", R"(action 0 (showDialogue): no dialogue "fixed" under quest "Intro")"},
+    {"MissingPictureOfAnAction", [](const std::string& dir) { Remove(dir, "Images/window.svg"); },
+     "assets/quests/Intro.json", R"(action 1 (showImage): no picture "Images/window" (.png or .svg))"},
+    {"MissingPictureOfDialogueMarkup", [](const std::string& dir) { Remove(dir, "Images/window.svg"); },
+     "Json/Intro.json", R"(dialogue "Intro|wake": no picture "Images/window")"},
+    {"MissingCharacterStatePicture",
+     [](const std::string& dir) { Remove(dir, "Images/CharacterStates/sleepy.svg"); }, "Json/Intro.json",
+     R"(no picture "Images/CharacterStates/sleepy")"},
+    {"MissingPictureOfAScene", [](const std::string& dir) { Remove(dir, "Images/Bedroom/lamp_on.svg"); },
+     "scenes/Bedroom.json", "Picture not found: Images/Bedroom/lamp_on"},
+    {"UnknownMinigameTemplate",
+     [](const std::string& dir) { EditIntro(dir, [](Json& q) { Action(q, 1, 0)["data"] = "LampPuzle"; }); },
+     "assets/quests/Intro.json", R"(action 0 (launchMinigame): no template file "Prefabs/LampPuzle.json")"},
+    {"UnsendableTrigger",
+     [](const std::string& dir) {
+         EditIntro(dir, [](Json& q) { Item(q, 1)["startTrigger"] = "interactWith_lampp"; });
+     },
+     "assets/quests/Intro.json", R"(item "fixLamp": start trigger "interactWith_lampp" is sent by nothing)"},
+    {"UnsettableFlag",
+     [](const std::string& dir) {
+         EditIntro(dir, [](Json& q) { Item(q, 1)["requiredFlagsToStart"] = Json::array({"awoke"}); });
+     },
+     "assets/quests/Intro.json", R"(item "fixLamp": required flag "awoke" is set by nothing)"},
+    {"ItemOnlyItselfCouldMakeReady",
+     [](const std::string& dir) {
+         EditIntro(dir, [](Json& q) { Item(q, 2)["startTrigger"] = "readyToLeave"; });
+     },
+     "assets/quests/Intro.json", R"(item "lampFixed": can never become ready)"},
+    {"QuestNeverStarted",
+     [](const std::string& dir) { EditIntro(dir, [](Json& q) { Action(q, 2, 2)["action"] = 2; }); },
+     "assets/quests/Leave.json", R"(quest "Leave": never started)"},
+    {"UnusedDialogue",
+     [](const std::string& dir) {
+         EditJson(dir, "Json/Intro.json", [](Json& file) {
+             file["objects"].push_back({{"id", "spare"}, {"lines", Json::array({"Nobody reads this."})}});
+         });
+     },
+     "Json/Intro.json", R"(dialogue "Intro|spare" is never shown)"},
+    {"BadChannelName",
+     [](const std::string& dir) { EditIntro(dir, [](Json& q) { Action(q, 3, 1)["data"] = "ShakeRom"; }); },
+     "assets/quests/Intro.json", R"(no channel "ShakeRom" in the quest manager's specialUseEvents)"},
+    {"ChannelOfTheWrongKind",
+     [](const std::string& dir) {
+         EditIntro(dir, [](Json& q) { Action(q, 3, 1)["data"] = "ShakeRoom|hard"; });
+     },
+     "assets/quests/Intro.json",
+     R"(channel "ShakeRoom" is raised with a text, so it must be a StringGameEvent)"},
+    {"DialogueThroughAChannelMissing",
+     [](const std::string& dir) { EditIntro(dir, [](Json& q) { Action(q, 3, 0)["data"] = "Say|hiss"; }); },
+     "assets/quests/Intro.json", R"(action 0 (sendEvent): no dialogue "hiss" under quest "none")"},
+    {"UnknownAchievement",
+     [](const std::string& dir) {
+         EditJson(dir, "assets/quests/Leave.json", [](Json& q) { Action(q, 0, 1)["data"] = "fastestFixer"; });
+     },
+     "assets/quests/Leave.json", R"(no achievement "fastestFixer" among the seven)"},
+    {"UnknownQuestName",
+     [](const std::string& dir) { EditIntro(dir, [](Json& q) { Action(q, 2, 2)["data"] = "Leav"; }); },
+     "assets/quests/Intro.json", R"(action 2 (startNewQuest): no quest "Leav" in the quest manager)"},
+    {"UnknownStateDrivenObject",
+     [](const std::string& dir) { EditIntro(dir, [](Json& q) { Action(q, 0, 4)["data"] = "lamb|on"; }); },
+     "assets/quests/Intro.json", R"(no state-driven object "lamb" in any scene)"},
+    {"StateWithoutAnEntry",
+     [](const std::string& dir) { EditIntro(dir, [](Json& q) { Action(q, 0, 4)["data"] = "lamp|broken"; }); },
+     "assets/quests/Intro.json", R"(object "lamp" has no entry for the state "broken")"},
+    {"UnknownActionType",
+     [](const std::string& dir) { EditIntro(dir, [](Json& q) { Action(q, 0, 5)["action"] = 12; }); },
+     "assets/quests/Intro.json", "action 5: unknown action type 12"},
+    {"SceneWithAnUnknownComponent",
+     [](const std::string& dir) {
+         EditJson(dir, "scenes/Bedroom.json", [](Json& scene) {
+             scene["objects"][3]["components"].push_back({{"type", "Wobbler"}});
+         });
+     },
+     "scenes/Bedroom.json", "Lamp, component Wobbler: unknown component type"},
+    {"NoQuestEventManager",
+     [](const std::string& dir) {
+         EditJson(dir, "scenes/Bedroom.json", [](Json& scene) {
+             scene["objects"][0]["components"].erase(1);
+             scene["objects"][0]["children"].erase(0);  // its listener
+         });
+     },
+     "scenes", "no QuestEventManager"},
+    {"BuildSceneWithoutAFile",
+     [](const std::string& dir) {
+         EditJson(dir, "build.json", [](Json& build) { build["scenes"].push_back("Kitchen"); });
+     },
+     "build.json", R"(scene "Kitchen" has no file scenes/Kitchen.json)"},
+    {"EmptyBuildList",
+     [](const std::string& dir) {
+         EditJson(dir, "build.json", [](Json& build) { build["scenes"].clear(); });
+     },
+     "build.json", "no scenes to play"},
+    {"DoorToASceneNotInTheBuild",
+     [](const std::string& dir) {
+         EditJson(dir, "assets/rooms/ToEpilogue.json",
+                  [](Json& door) { door["fields"]["roomScene"] = "Attic"; });
+     },
+     "scenes/Bedroom.json", R"(Door at Door: leads to scene "Attic", which build.json does not list)"},
+    {"UnknownEpilogueButton",
+     [](const std::string& dir) {
+         EditJson(dir, "Json/Epilogue.json",
+                  [](Json& file) { file["objects"][0]["lines"][2] = "showButton|credits"; });
+     },
+     "Json/Epilogue.json", R"(no button "credits" (survey or menu))"},
+    {"AssetThatIsNotJson",
+     [](const std::string& dir) { std::ofstream(dir + "/assets/RoomTexts.json") << "{"; }, "assets",
+     "RoomTexts.json: not JSON"},
+    {"DuplicateCompletionFlag",
+     [](const std::string& dir) {
+         EditJson(dir, "assets/quests/Leave.json", [](Json& q) { Item(q, 0)["id"] = "wakeUp"; });
+     },
+     "assets/quests/Leave.json", R"(the id is also an item's of quest "Intro")"},
+    {"LaunchedTemplateWithoutMinigameData",
+     [](const std::string& dir) {
+         EditJson(dir, "Prefabs/LampPuzzle.json", [](Json& root) { root["components"].erase(0); });
+     },
+     "assets/quests/Intro.json", R"(template "Prefabs/LampPuzzle" has no MinigameData)"},
+    {"DialogueFileNotJson", [](const std::string& dir) { std::ofstream(dir + "/Json/Asides.json") << "{"; },
+     "Json", "Dialogue file is not valid JSON: Json/Asides"},
+    {"MissingSetting",
+     [](const std::string& dir) {
+         EditJson(dir, "settings.json", [](Json& settings) { settings.erase("storeAddress"); });
+     },
+     "settings.json", "storeAddress"},
+};
+
+class BrokenCopy : public testing::TestWithParam<Breakage> {};
+
+TEST_P(BrokenCopy, IsReportedAgainstItsFile) {
+    testsupport::TempDir dir;
+    toolstest::WriteSmallContent(dir.path());
+    GetParam().breakIt(dir.path());
+    const Result result = Check(dir.path());
+    EXPECT_EQ(result.code, 1);
+    bool found = false;
+    std::istringstream lines(result.output);
+    for (std::string line; std::getline(lines, line);)
+        found = found || (line.starts_with(std::string(GetParam().file) + ": ") &&
+                          line.find(GetParam().problem) != std::string::npos);
+    EXPECT_TRUE(found) << "expected a line of " << GetParam().file << " with: " << GetParam().problem
+                       << "\ngot:\n"
+                       << result.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(ContentChecker, BrokenCopy, testing::ValuesIn(kBreakages),
+                         [](const testing::TestParamInfo<Breakage>& info) { return info.param.name; });
+
+}  // namespace

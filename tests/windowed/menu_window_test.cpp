@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "game_setup.h"
+#include "host/device_env.h"
+#include "host/engine.h"
+#include "host/scene_manager.h"
+#include "host/ui/rect_transform.h"
+#include "support/temp_dir.h"
+#include "windowed/game_window.h"
+#include "windowed/virtual_display.h"
+#include "windowed/window_fixture.h"
+
+namespace {
+
+using testsupport::Picture;
+
+// The shipped game in a window on a display of the test's own.
+class MenuWindowGameTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { display_ = new testsupport::VirtualDisplay(); }
+    static void TearDownTestSuite() {
+        delete display_;
+        display_ = nullptr;
+    }
+
+    void SetUp() override {
+        if (!display_->available()) GTEST_SKIP() << display_->problem();
+        game = std::make_unique<Game>(ORRIN_CONTENT_DIR);
+        ASSERT_TRUE(game->started());
+        window = orrin::windowed::GameWindow::Open(game->engine(), {});
+        ASSERT_TRUE(window);
+    }
+
+    void TearDown() override {
+        window.reset();
+        game.reset();
+    }
+
+    // Frames until the scene is active and its fade has had time to uncover it.
+    void PlayUntil(const std::string& scene) {
+        for (int i = 0; i < 600 && host::SceneManager::GetActiveScene().name() != scene; ++i)
+            window->Step(kDt);
+        for (int i = 0; i < 180; ++i) window->Step(kDt);
+        ASSERT_EQ(host::SceneManager::GetActiveScene().name(), scene);
+    }
+
+    Picture Screenshot(const std::string& name) {
+        EXPECT_TRUE(window->SaveScreenshot(data.File(name)));
+        return Picture(data.File(name));
+    }
+
+    static int DifferentPixels(const Picture& a, const Picture& b, const host::Rect& area) {
+        int count = 0;
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x)
+            for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y) {
+                const host::Vector2 at{static_cast<float>(x), static_cast<float>(y)};
+                if (!a.At(at).Near(b.At(at), 8)) ++count;
+            }
+        return count;
+    }
+
+    static constexpr float kDt = 1.0f / 60;
+    static inline testsupport::VirtualDisplay* display_ = nullptr;
+    testsupport::ScopedEnv env_{{"SDL_AUDIODRIVER", "dummy"}};
+    testsupport::ScopedDataFolder data;
+    std::unique_ptr<Game> game;
+    std::unique_ptr<orrin::windowed::GameWindow> window;
+};
+
+TEST_F(MenuWindowGameTest, TheMenuDrawsItsButtonsAndNewGameBringsTheBedroom) {
+    PlayUntil("MainMenu");
+    host::SceneObject* newGame = game->engine().FindObject("MenuUI/NewGame");
+    ASSERT_NE(newGame, nullptr);
+    const host::Rect button = host::PlacementOf(*newGame).world();
+
+    // The button's pixels are the button: without it that part of the screen looks different.
+    const Picture menu = Screenshot("menu.png");
+    newGame->SetActive(false);
+    const Picture without = Screenshot("menu-without-new-game.png");
+    newGame->SetActive(true);
+    EXPECT_GT(DifferentPixels(menu, without, button), static_cast<int>(button.width * button.height / 4));
+
+    testsupport::Click(*window, {button.x + button.width / 2, button.y + button.height / 2});
+    PlayUntil("Bedroom");
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+#!/usr/bin/env python3
+"""Writes the whole authored game into content/ from the tables beside this file.
+
+    python3 tools/content_gen/build.py [CONTENT_DIR]
+
+Every file under the content folder is rewritten; the game itself never runs Python. Fails, naming
+the picture, when a scene, template or dialogue asks for a picture that nothing draws."""
+
+import json
+import os
+import shutil
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import art.all  # noqa: E402,F401  (registers every drawer)
+from art import registry  # noqa: E402
+from assets import all_assets, dialogue_files  # noqa: E402
+from menu import epilogue_scene, main_menu_scene  # noqa: E402
+from puzzle_template import puzzle_template  # noqa: E402
+from puzzles import PUZZLES  # noqa: E402
+from quiz import SPECS, quiz_template  # noqa: E402
+from rooms import ROOMS, room_scene  # noqa: E402
+from sound import click_wav  # noqa: E402
+from story import QUESTS  # noqa: E402
+from walkthrough import walkthrough  # noqa: E402
+
+SCENES = ["MainMenu", "Bedroom", "Kitchen", "LivingRoom", "Epilogue"]
+SETTINGS = {
+    "surveyAddress": "https://survey.orrin-apartment.example/form",
+    "storeAddress": "https://store.orrin-apartment.example/veltrane-prep",
+}
+IMAGE_MARKERS = ("showImage|", "positionLeft|", "positionRight|")
+
+
+def write_json(root, relative, document):
+    path = os.path.join(root, relative + ".json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as out:
+        json.dump(document, out, indent=1, ensure_ascii=False)
+        out.write("\n")
+
+
+def pictures_in(node, found):
+    """Every "Images/..." resource path a scene or template names."""
+    if isinstance(node, dict):
+        for value in node.values():
+            pictures_in(value, found)
+    elif isinstance(node, list):
+        for value in node:
+            pictures_in(value, found)
+    elif isinstance(node, str) and node.startswith("Images/"):
+        found.add(node[len("Images/"):])
+
+
+def image_spec(spec):
+    for marker in IMAGE_MARKERS:
+        spec = spec.replace(marker, "")
+    return spec
+
+
+def story_pictures():
+    """The pictures the quests and dialogues show, and the player's looks."""
+    found = set()
+    for quest in QUESTS:
+        for item in quest.items:
+            for kind, data in item.actions:
+                if kind == "showImage":
+                    found.add(image_spec(data))
+                if kind == "setObjectState" and data.startswith("player|"):
+                    found.add("CharacterStates/" + data.split("|")[1])
+        for lines in quest.dialogues.values():
+            for line in lines:
+                if "showImage|" in line:
+                    found.add(image_spec(line))
+                if "setCharState|" in line:
+                    found.add("CharacterStates/" + line.replace("setCharState|", ""))
+    return found
+
+
+def write_pictures(root, wanted):
+    missing = sorted(path for path in wanted if path not in registry.DRAWERS)
+    if missing:
+        sys.exit("No drawing for: " + ", ".join(missing))
+    for path in sorted(wanted):
+        registry.draw(path).save(os.path.join(root, "Images", path + ".svg"))
+
+
+def main():
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "content")
+    root = os.path.abspath(root)
+    if os.path.isdir(root):
+        shutil.rmtree(root)
+    os.makedirs(root)
+
+    write_json(root, "build", {"scenes": SCENES})
+    write_json(root, "settings", SETTINGS)
+    documents = {"scenes/MainMenu": main_menu_scene(), "scenes/Epilogue": epilogue_scene()}
+    for room in ROOMS:
+        documents["scenes/" + room.name] = room_scene(room)
+    for puzzle in PUZZLES:
+        documents["Prefabs/" + puzzle.template] = puzzle_template(puzzle, registry.size("Puzzles/" + puzzle.object_id))
+    for spec in SPECS:
+        documents["Prefabs/" + spec.template] = quiz_template(spec)
+    wanted = story_pictures()
+    for relative, document in documents.items():
+        write_json(root, relative, document)
+        pictures_in(document, wanted)
+    for relative, document in all_assets():
+        write_json(root, "assets/" + relative, document)
+    for name, document in dialogue_files():
+        write_json(root, "Json/" + name, document)
+    write_pictures(root, wanted)
+    os.makedirs(os.path.join(root, "Sounds"))
+    with open(os.path.join(root, "Sounds", "click.wav"), "wb") as out:
+        out.write(click_wav())
+    write_json(root, "walkthrough", walkthrough())
+    print(f"content: {len(documents)} scenes and templates, {len(wanted)} pictures in {root}")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,149 @@
+"""The main menu and the epilogue."""
+
+import ui
+from jsonkit import asset, call, comp, fade, image, label, obj, rect, rgb, stretched, text
+from rooms import PEOPLE, PICTURE_SCALE, picture
+
+ACHIEVEMENTS = ["storyLessThan70", "storyMoreThan70", "findAllQuestions", "completeFullQuiz", "aceFullQuiz",
+                "accessResource", "completeForm"]
+
+RESOURCES = (
+    "Careers in manufacturing\n\n"
+    "Maintenance technicians keep the machines of a plant running: they find faults, choose the right "
+    "tool and fix things before the line stops.\n\n"
+    "Robotics technicians set up and look after robot arms. Quality inspectors measure parts and make "
+    "sure every one is right.\n\n"
+    "Most start as apprentices or through a technician course, learning on the job with a mentor."
+)
+
+
+def audio_manager():
+    """Survives every scene change, with its own mute button in the top right corner."""
+    path = "AudioManager"
+    return obj(path, [ui.canvas(ui.ORDER_AUDIO), comp("AudioManager", {
+        "buttonClickClip": "Sounds/click",
+        "sfxButtonImages": [{"object": path + "/MuteButton", "component": "Image"}],
+        "sfxOnIcon": ui.UI + "sound_off",
+        "sfxOffIcon": ui.UI + "sound_on",
+    })], [obj("MuteButton", [rect(595, 318, 60, 56), image(ui.UI + "sound_on"),
+                             comp("Button", {"onClick": [call(path, "AudioManager", "ToggleMute")]})])])
+
+
+def _menu_button(name, words, y, operation, extra=()):
+    calls = [call("Menu", "MainMenuController", operation)] if operation else []
+    calls += [call("AudioManager", "AudioManager", "PlayButtonClick"), *extra]
+    return ui.ui_button(name, words, 380, y, 330, 58, calls, size=24)
+
+
+def _achievement_row(index, achievement):
+    path = f"MenuUI/AchievementsPanel/Row{index}"
+    return obj(f"Row{index}", [rect(0, 190 - 62 * index, 640, 56), image(ui.UI + "row", raycast=False),
+                               comp("AchievementLabel", {"id": achievement,
+                                                         "nameLabel": {"object": path + "/Name", "component": "Text"},
+                                                         "descLabel": {"object": path + "/Description",
+                                                                       "component": "Text"},
+                                                         "earnedIcon": {"object": path + "/Earned"}})], [
+        label("Name", "", -150, 10, 300, 28, 20, ui.INK, 3),
+        label("Description", "", 60, -10, 460, 40, 14, rgb("#5c677d"), 3),
+        obj("Earned", [rect(290, 0, 40, 40), image(ui.UI + "check", raycast=False)], active=False),
+    ])
+
+
+def _achievements_panel():
+    path = "MenuUI/AchievementsPanel"
+    return obj("AchievementsPanel", [rect(-120, 0, 720, 640), *ui.hidden_group(), fade(0, 1, 0.2),
+                                     image(ui.UI + "panel")], [
+        label("Title", "ACHIEVEMENTS", 0, 285, 600, 40, 28, rgb("#1d6fa3")),
+        obj("Bar", [rect(-40, 240, 520, 26), image(ui.UI + "bar_bg"),
+                    comp("AchievementsBar", {"fillBar": {"object": path + "/Bar/Fill", "component": "Image"},
+                                             "bgBar": {"object": path + "/Bar", "component": "Image"},
+                                             "percentLabel": {"object": path + "/Percent", "component": "Text"}})],
+            [obj("Fill", [comp("RectTransform", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5],
+                                                 "sizeDelta": [0, 26]}), image(ui.UI + "bar_fill", raycast=False)])]),
+        label("Percent", "0%", 270, 240, 90, 30, 22, ui.INK),
+        *[_achievement_row(i, a) for i, a in enumerate(ACHIEVEMENTS)],
+        ui.ui_button("Reset", "RESET", -120, -285, 180, 50,
+                     [call("Menu", "MainMenuController", "ClearAchievements"),
+                      call("Menu", "MainMenuController", "ReloadAchievements")], size=20),
+        ui.ui_button("Close", "CLOSE", 120, -285, 180, 50, [call(path, "TweenAlpha", "PlayReverse")], size=20),
+    ])
+
+
+def _resources_panel():
+    path = "MenuUI/ResourcesPanel"
+    return obj("ResourcesPanel", [rect(-120, 0, 720, 600), *ui.hidden_group(), fade(0, 1, 0.2),
+                                  image(ui.UI + "panel")], [
+        obj("Picture", [rect(0, 180, 620, 180), image("Images/Menu/careers", raycast=False)]),
+        obj("Body", [rect(0, -90, 620, 330), text(RESOURCES, 19, ui.INK, 1)]),
+        ui.ui_button("Close", "CLOSE", 0, -262, 180, 50, [call(path, "TweenAlpha", "PlayReverse")], size=20),
+    ])
+
+
+def main_menu_scene():
+    ui_root = obj("MenuUI", [ui.canvas(0)], [
+        obj("Background", [stretched(), image("Images/Menu/background", raycast=False)]),
+        label("Title", "ORRIN'S APARTMENT", 330, 285, 560, 70, 40, ui.INK),
+        label("Subtitle", "Fix it. Find it. Get the job.", 360, 235, 560, 36, 22, rgb("#1d6fa3")),
+        _menu_button("NewGame", "NEW GAME", 160, "StartNewGame"),
+        _menu_button("Continue", "CONTINUE", 95, "ContinueGame"),
+        _menu_button("PracticeQuiz", "PRACTICE QUIZ", 30, "ShowPracticeQuiz"),
+        _menu_button("Achievements", "ACHIEVEMENTS", -35, "ReloadAchievements",
+                     [call("MenuUI/AchievementsPanel", "TweenAlpha", "PlayForward")]),
+        _menu_button("Careers", "CAREERS", -100, "ShowResources"),
+        _menu_button("Connect", "CONNECT", -165, "LaunchSurvey"),
+        _menu_button("Blockara", "PLAY BLOCKARA", -230, "LaunchBlockaraLink"),
+        _achievements_panel(),
+        _resources_panel(),
+    ])
+    return {"objects": [
+        ui.scene_changer(), ui.game_saver(), audio_manager(),
+        obj("Menu", [comp("MainMenuController", {
+            "gameData": asset("GameData"),
+            "continueButton": {"object": "MenuUI/Continue"},
+            "achievementsButton": {"object": "MenuUI/Achievements"},
+            "resourcesPanelTween": {"object": "MenuUI/ResourcesPanel", "component": "TweenAlpha"},
+            "practiceQuizPrefab": "Prefabs/PracticeQuizMinigameMainMenu",
+        })]),
+        ui_root,
+    ]}
+
+
+def epilogue_scene():
+    box = "EpilogueUI/TextBox"
+    return {"objects": [
+        ui.scene_changer(),
+        picture("Backdrop", "Epilogue/background", 0, 640, 360),
+        obj("Orrin", [comp("SpriteRenderer", {"sprite": "Images/CharacterStates/proud", "sortingOrder": PEOPLE})],
+            position=[560, 350, 0], scale=PICTURE_SCALE),
+        obj("catEpiloguePos", position=[1010, 332, 0]),
+        obj("Cat", [comp("Collider", {"size": [110, 80]}),
+                    comp("Cat", {"followingPlayer": False, "interactEvent": asset("QuestTriggers"),
+                                 "spriteTransform": {"object": "Cat/Sprite"}})],
+            [picture("Sprite", "Cat/sprocket", PEOPLE)], position=[1350, 332, 0]),
+        obj("Epilogue", [comp("EpilogueScript", {
+            "textBoxLabel": {"object": box + "/Label", "component": "Text"},
+            "dialogueData": asset("DialogueData"),
+            "moreTextIcon": {"object": box + "/MoreTextIcon"},
+            "dialogueCompleteIcon": {"object": box + "/DialogueCompleteIcon"},
+            "tapToContinueLabel": {"object": box + "/TapToContinue"},
+            "surveryButton": {"object": "EpilogueUI/SurveyButton"},
+            "menuButton": {"object": "EpilogueUI/MenuButton"},
+        })]),
+        obj("EpilogueUI", [ui.canvas(ui.ORDER_PANELS)], [
+            obj("TextBox", [rect(0, -262, 1160, 170), image(ui.UI + "textbox"),
+                            comp("Button", {"onClick": [call("Epilogue", "EpilogueScript", "AdvanceDialogue"),
+                                                        call("Cat", "Cat", "MoveTo", "catEpiloguePos")]})], [
+                label("Label", "", -10, 4, 1060, 130, 26, ui.INK, 3),
+                obj("MoreTextIcon", [rect(545, -58, 34, 26), image(ui.UI + "more", raycast=False)], active=False),
+                obj("DialogueCompleteIcon", [rect(545, -58, 28, 28), image(ui.UI + "done", raycast=False)],
+                    active=False),
+                obj("TapToContinue", [rect(400, -64, 260, 30), text("Tap to continue", 18, rgb("#5c677d"), 5)],
+                    active=False),
+            ]),
+            ui.ui_button("SurveyButton", "TELL US WHAT YOU THINK", -200, 250, 380, 64,
+                         [call("Epilogue", "EpilogueScript", "LaunchSurvery")], size=22),
+            ui.ui_button("MenuButton", "MAIN MENU", 200, 250, 300, 64,
+                         [call("Epilogue", "EpilogueScript", "ReturnToMenu")], size=22),
+        ]),
+    ]}
+

@@ -1,0 +1,42 @@
+"""The object template of a tool-choice puzzle: a card with the problem's picture and question,
+and five tool buttons. The right tool, once its response is read, raises the puzzle's finishing
+channels: the loader removes the puzzle, and the room counts it."""
+
+import ui
+from jsonkit import asset, button, call, comp, fade, image, label, obj, rect, stretched
+from puzzles import TOOLS
+
+
+def _answer(root, index, tool):
+    return obj(f"Answer{index}", [
+        rect(-440 + 220 * index, -96, 200, 160), image(ui.UI + "tool_card"),
+        button(call(root, "KnifeMinigame", "ClickedKnifeButton", index)),
+    ], [
+        obj("Icon", [rect(0, 22, 150, 90), image(f"Images/Tools/{tool}", raycast=False)]),
+        label("Name", TOOLS[tool], 0, -50, 190, 48, 19, ui.INK),
+    ])
+
+
+def puzzle_template(puzzle, picture_size):
+    """`picture_size`: the close-up's, which the card shows at its own size."""
+    root = puzzle.template
+    responses = {f"button{i}Response": puzzle.responses[i] for i in range(5)}
+    width, height = picture_size
+    return obj(root, [
+        ui.canvas(ui.ORDER_PUZZLE), comp("CanvasGroup", {"alpha": 0}), fade(0, 1, 0.25, enabled=True),
+        comp("MinigameData", {"minigameID": puzzle.name}),
+        comp("MultipleEventRaiser", {"gameEvents": [asset("MinigameFinished"), asset("RoomMinigameCompleted")]}),
+        comp("DestroyMe", {"eventsPreDestruction": [call(root, "TweenAlpha", "PlayReverse")],
+                           "destructionDelay": 0.3}),
+        comp("KnifeMinigame", {"showTextBoxEvent": asset("ShowTextBox"), **responses,
+                               "correctIndex": puzzle.correct, "achievementEarning": True}),
+        comp("GameEventListener", {"gameEvent": asset("TextBoxClosed"),
+                                   "basicResponse": [call(root, "KnifeMinigame", "HandleTextBoxClosed")]}),
+    ], [
+        obj("Backdrop", [stretched(), image(color=[0.11, 0.16, 0.21, 0.7])]),
+        obj("Card", [rect(0, 70, 1140, 480), image(ui.UI + "card", raycast=False)]),
+        label("Heading", "APTITUDE QUESTION", 0, 264, 800, 36, 22, ui.rgb("#1d6fa3")),
+        obj("Picture", [rect(-320, 130, width, height), image(f"Images/Puzzles/{puzzle.object_id}", raycast=False)]),
+        label("Question", puzzle.question, 230, 130, 560, 230, 28, ui.INK, 3),
+        *[_answer(root, index, tool) for index, tool in enumerate(puzzle.tools)],
+    ])

@@ -1,0 +1,307 @@
+"""The story as quests: each item waits for a trigger and flags, then runs its actions.
+
+Rules the tables keep, because of how the quest manager walks them:
+- A quest started by an item is offered the same trigger in the same pass, so a new quest's items
+  never share the trigger of the item that starts it.
+- An item that waits for "dialogueCompleted" needs a flag set just before that dialogue started, so
+  it follows exactly that dialogue.
+- Only one dialogue at a time: a second StartDialogue would replace the first."""
+
+from dataclasses import dataclass, field
+
+from puzzles import PUZZLES
+
+ACTION = {name: number for number, name in enumerate([
+    "showDialogue", "showImage", "sendTrigger", "setFlag", "launchMinigame", "sendEvent",
+    "showQuestCompletion", "endQuest", "startNewQuest", "setObjectState", "addPlayerPrefKey",
+    "earnAchievement"])}
+
+INTRO = "Intro"
+MUSINGS = "Musings"
+SPROCKET = "Sprocket"
+FIXES = "Fixes"
+CHARGER = "Find the Charger"
+TEST = "The Aptitude Test"
+LEAVE = "Off to Veltrane"
+
+
+def _action(kind):
+    return lambda data: (kind, data)
+
+
+# The actions, one maker each, named as the story reads them.
+say, picture, send, flag, minigame, event, announce, end, begin, pref, achieve = map(_action, [
+    "showDialogue", "showImage", "sendTrigger", "setFlag", "launchMinigame", "sendEvent", "showQuestCompletion",
+    "endQuest", "startNewQuest", "addPlayerPrefKey", "earnAchievement"])
+
+
+def state(object_id, value):
+    return ("setObjectState", f"{object_id}|{value}")
+
+
+@dataclass
+class Item:
+    id: str
+    trigger: str
+    actions: list
+    needs: list = field(default_factory=list)
+    repeatable: bool = False
+    objective: str = ""
+
+
+@dataclass
+class Quest:
+    name: str
+    objective: str
+    hidden: bool
+    items: list
+    dialogues: dict
+
+
+def done(item_id):
+    return item_id + "Completed"
+
+
+# ---- Intro: wake up, light, phone, clothes, cat.
+
+INTRO_QUEST = Quest(INTRO, "Get ready for the Veltrane test", True, [
+    Item("wakeUp", "onReceive",
+         [say("wakeUp"), begin(MUSINGS), event("PreventLeaving"), event("ShowQuestTutorial")],
+         objective="Open the curtains, check the phone, get dressed and say good morning to Sprocket."),
+    # The room holds still while the light comes up, so no other dialogue starts meanwhile.
+    Item("curtains", "interactWith_curtains",
+         [state("curtains", "open"), event("PreventInteraction"), event("LightsUp")]),
+    Item("morningLight", "fadeCompleted",
+         [event("AllowInteraction"), state("bedroomShade", "off"), say("morningLight")],
+         needs=[done("curtains")]),
+    Item("daylight", "dialogueCompleted", [send("introCheck")], needs=[done("morningLight")]),
+    Item("phone", "interactWith_phone", [picture("positionLeft|phone_dead"), say("deadPhone")]),
+    Item("phoneAgain", "interactWith_phone", [say("phoneAgain")], needs=[done("phone")], repeatable=True),
+    Item("phoneSeen", "dialogueCompleted", [send("introCheck")], needs=[done("phone")]),
+    Item("wardrobe", "interactWith_wardrobe", [state("wardrobe", "open"), say("getDressed")]),
+    Item("dressed", "dialogueCompleted",
+         [state("player", "dressed"), event("AllowLeaving"), flag("dressed"), send("introCheck")],
+         needs=[done("wardrobe")]),
+    Item("pajamasKitchen", "interactWith_bedroomKitchenDoor", [say("pajamas")], repeatable=True),
+    Item("pajamasHall", "interactWith_bedroomHallDoor", [say("pajamas")], repeatable=True),
+    Item("meetCat", "interactWith_cat", [say("meetSprocket")]),
+    Item("catJoined", "dialogueCompleted", [event("CatFollow"), begin(SPROCKET), send("introCheck")],
+         needs=[done("meetCat")]),
+    Item("introEnd", "introCheck",
+         [state("phone", "pocket"), announce(INTRO), end(INTRO), begin(CHARGER), begin(FIXES)],
+         needs=["dressed", done("daylight"), done("phoneSeen"), done("catJoined")]),
+], {
+    "wakeUp": [
+        "setCharState|sleepy",
+        "BZZZZT. Orrin jolts awake. Not the alarm: the neighbour's drill.",
+        "Orrin: What time is it? Where's my phone?",
+        "showImage|positionRight|phone_dead",
+        "The phone lies on the nightstand. Its screen stays black.",
+        "Orrin: Dead. Completely dead. Today of all days!",
+        "hideImage",
+        "setCharState|shocked",
+        "Orrin: The Veltrane technician test opens at ten, and it runs on this phone. I need my charger.",
+        "showTapHint|Tap things in the room to look at them. Tap this box to read on.",
+    ],
+    "morningLight": [
+        "Sunlight floods the bedroom.",
+        "Orrin: Much better. Now I can actually see the mess.",
+    ],
+    "deadPhone": [
+        "Orrin: Still dead. And the charger isn't by the bed where it should be.",
+        "Orrin: I had it last night... didn't I?",
+    ],
+    "phoneAgain": ["The phone is as dead as a doorstop."],
+    "getDressed": [
+        "Orrin: Can't take a technician test in pajamas. Well, I could. But I won't.",
+        "setCharState|dressed",
+        "Orrin: Lucky shirt, work trousers. Veltrane-ready.",
+    ],
+    "pajamas": ["Orrin: Not in my pajamas! Clothes first: the wardrobe."],
+    "meetSprocket": [
+        "Sprocket, the orange cat, is curled on the bed like a warm loaf of bread.",
+        "Orrin: Morning, Sprocket. Have you seen my charger?",
+        "Sprocket stretches, yawns and hops down to follow Orrin around.",
+    ],
+})
+
+# ---- Musings: the answers that hold all game long.
+
+DICTIONARY = {
+    "poster": "A poster of a huge stamping press. Orrin got it free at the Veltrane open day.",
+    "calendar": "Today is circled twice in red: VELTRANE TEST, 10:00.",
+    "tv": "The TV. No time for cartoons today.",
+    "photo": "A photo of Orrin's grandmother in her machine shop, grinning behind a lathe.",
+}
+# Sprocket looks too, from a side of its own for each.
+LOOK_SIDES = {"poster": "PlayerNorth", "calendar": "PlayerSouth", "tv": "PlayerEast", "photo": "PlayerWest"}
+
+MUSINGS_QUEST = Quest(MUSINGS, "", True, [
+    Item("catchAll", "interactWith_*", [say("nothingThere")], repeatable=True),
+    *[Item(f"look_{thing}", f"interactWith_{thing}", [event(f"CatMove|{side}")], repeatable=True)
+      for thing, side in LOOK_SIDES.items()],
+    Item("frontDoorShut", "interactWith_frontDoor", [say("notYet")], repeatable=True),
+    Item("leaflet", "interactWith_leaflet", [picture("veltrane_leaflet")]),
+    Item("leafletAgain", "interactWith_leaflet", [picture("veltrane_leaflet")], needs=[done("leaflet")],
+         repeatable=True),
+    Item("leafletRead", "imageClick", [say("leafletThoughts"), achieve("accessResource")],
+         needs=[done("leaflet")]),
+], {
+    "nothingThere": ["Orrin: Nothing to fix there. Focus: the charger."],
+    "notYet": ["Orrin: I can't leave yet. The test has to be taken here, on my phone."],
+    "leafletThoughts": [
+        "Orrin: Veltrane builds parts for wind turbines and trains, and trains its own technicians.",
+        "Orrin: Maintenance, robotics, quality control... I could do any of those.",
+    ],
+})
+
+# ---- Sprocket: the cat keeps Orrin company from room to room.
+
+ROOMS = ["Bedroom", "Kitchen", "LivingRoom"]
+
+SPROCKET_QUEST = Quest(SPROCKET, "", True, [
+    *[Item(f"follow{room}", f"enter{room}", [event("CatFollow")], repeatable=True) for room in ROOMS],
+    Item("petCat", "interactWith_cat", [say("purr"), event("CatFollow")], repeatable=True),
+    Item("feedCat", "interactWith_catBowl",
+         [say("feedSprocket"), state("catBowl", "full"), event("CatMove|CatBowl")]),
+    Item("bowlAgain", "interactWith_catBowl", [say("bowlFull")], needs=[done("feedCat")], repeatable=True),
+], {
+    "purr": ["Sprocket purrs and headbutts Orrin's hand."],
+    "feedSprocket": [
+        "Orrin fills Sprocket's bowl. Crunch, crunch, crunch.",
+        "Orrin: Breakfast for you too. Don't say I never do anything for you.",
+    ],
+    "bowlFull": ["The bowl is still half full. Sprocket is saving it for later."],
+})
+
+
+# ---- Fixes: the puzzles, four items each.
+
+def fix_items(puzzle):
+    key = puzzle.object_id
+    return [
+        Item(f"{key}Look", f"interactWith_{key}", [say(f"{key}Intro")]),
+        Item(f"{key}Open", "dialogueCompleted", [minigame(puzzle.template)], needs=[done(f"{key}Look")]),
+        Item(f"{key}Fixed", f"{puzzle.name}Completed",
+             [state(key, "fixed"), say(f"{key}Fixed"), event(f"CatMove|{puzzle.cat}")]),
+        Item(f"{key}Check", f"interactWith_{key}", [say(f"{key}Check")], needs=[done(f"{key}Fixed")],
+             repeatable=True),
+    ]
+
+
+def fix_dialogues(puzzle):
+    key = puzzle.object_id
+    return {f"{key}Intro": puzzle.intro, f"{key}Fixed": puzzle.solved, f"{key}Check": [puzzle.after]}
+
+
+FIXES_QUEST = Quest(FIXES, "", True,
+                    [item for puzzle in PUZZLES for item in fix_items(puzzle)],
+                    {key: lines for puzzle in PUZZLES for key, lines in fix_dialogues(puzzle).items()})
+
+# ---- Find the Charger: fix three things in every room, then follow the cat.
+
+ENOUGH = "EnoughMinigamesCompletedToFindCharger"
+
+CHARGER_QUEST = Quest(CHARGER, "Find your phone charger", False, [
+    Item("hunt", "onReceive", [say("whereIsIt")],
+         objective="Fix things around the apartment: three in every room might jog your memory."),
+    Item("kitchenHint", "enterKitchen", [say("kitchenArrive")]),
+    Item("livingHint", "enterLivingRoom", [say("livingArrive")]),
+    Item("sneakOff", "dialogueCompleted",
+         [say("sprocketSneaks"), end(SPROCKET), state("cat", "away"), event("CatMove|catHidePos")],
+         needs=[ENOUGH], objective="Find Sprocket's favourite napping spot."),
+    Item("catHiding", "enterLivingRoom", [event("CatMove|catHidePos")], needs=[done("sneakOff")],
+         repeatable=True),
+    Item("findSprocket", "interactWith_cat",
+         [say("foundCharger"), state("cat", "home"), state("sofa", "found"), flag("hasCharger")],
+         needs=[done("sneakOff")]),
+    Item("chargePhone", "dialogueCompleted", [say("plugIn"), event("CatFollow"), begin(SPROCKET)],
+         needs=[done("findSprocket")]),
+    Item("beginTest", "dialogueCompleted", [announce(CHARGER), end(CHARGER), begin(TEST)],
+         needs=[done("chargePhone")]),
+], {
+    "whereIsIt": [
+        "Orrin: Think. Where did I have it last?",
+        "Orrin: Everything in this apartment is falling apart. Maybe fixing things will jog my memory.",
+        "Orrin: And every fix is good practice for the test.",
+    ],
+    "kitchenArrive": [
+        "The kitchen smells of yesterday's coffee.",
+        "Orrin: Maybe I left the charger by the toaster?",
+    ],
+    "livingArrive": ["The living room: Sprocket's favourite. Sunny, soft and full of hiding places."],
+    "sprocketSneaks": [
+        "Sprocket's ears prick up. He trots off without a backward glance.",
+        "Orrin: Where are you going? ...Wait.",
+        "setCharState|thinking",
+        "Orrin: Sprocket has slept on something warm every night this week. Something with a tiny light on it...",
+        "Orrin: His napping spot. Behind the living room sofa!",
+    ],
+    "foundCharger": [
+        "Behind the sofa, Sprocket lies curled on a tangle of white cable.",
+        "showImage|charger",
+        "setCharState|happy",
+        "Orrin: MY CHARGER! You furry little thief!",
+        "Sprocket blinks, unbothered. The charger was warm, and that is all he wanted.",
+    ],
+    "plugIn": [
+        "Orrin plugs the charger into the socket by the sofa.",
+        "showImage|positionRight|phone_charging",
+        "Five percent. Ten. The phone buzzes awake.",
+        "setCharState|proud",
+        "Orrin: The Veltrane app is open. Ten questions, seventy percent to pass. Let's do this.",
+    ],
+})
+
+# ---- The Aptitude Test: the quiz, and what its result means.
+
+TEST_QUEST = Quest(TEST, "Pass the Veltrane aptitude test", True, [
+    Item("takeTest", "questPopupDismissed", [minigame("StoryQuiz")], needs=[done("beginTest")]),
+    Item("testPassed", "StoryQuizCompleted", [say("passed"), flag("testTaken")], needs=["quizPassed"]),
+    Item("testFailed", "StoryQuizCompleted", [say("failed"), flag("testTaken")], needs=["quizFailed"]),
+    Item("afterTest", "dialogueCompleted",
+         [end(TEST), begin(LEAVE), state("frontDoor", "open"), event("CatMove|catEpiloguePos"),
+          pref("CanSeeCheevos")],
+         needs=["testTaken"]),
+], {
+    "passed": [
+        "showImage|positionLeft|result_pass",
+        "The phone chimes: TEST PASSED.",
+        "setCharState|happy",
+        "Orrin: YES! They want me at the plant at eleven for a tour of the line!",
+        "Orrin: Keys, jacket, phone. Out the front door!",
+    ],
+    "failed": [
+        "showImage|positionLeft|result_fail",
+        "The phone chimes: below seventy percent.",
+        "setCharState|worried",
+        "Orrin: Oh no.",
+        "A message follows: 'Thank you, Orrin. Come to the plant at eleven anyway: you can retake the test there with a mentor.'",
+        "setCharState|dressed",
+        "Orrin: A second chance. I'm going. Out the front door!",
+    ],
+})
+
+LEAVE_QUEST = Quest(LEAVE, "Head to Veltrane", False, [
+    Item("readyToGo", "onReceive", [], objective="Leave through the front door. The Veltrane gate, at eleven."),
+], {})
+
+# In the quest manager's order: the opening quest first.
+QUESTS = [INTRO_QUEST, MUSINGS_QUEST, SPROCKET_QUEST, FIXES_QUEST, CHARGER_QUEST, TEST_QUEST, LEAVE_QUEST]
+
+EPILOGUE = [
+    "Eleven o'clock. The Veltrane gate hums with forklifts and smells of machine oil.",
+    "A technician in a blue jacket waves Orrin through: 'You must be Orrin. Come and see the line.'",
+    "Orrin spends the afternoon among robot arms and conveyor belts, with people who fix things for a living.",
+    "Back home, Sprocket watches the street from the window, curled up on a nice warm charger.",
+    "showButton|survey",
+    "Thanks for playing Orrin's Apartment! Tell us what you thought, and find out more about careers in manufacturing.",
+    "showButton|menu",
+]
+
+
+def used_action_types():
+    return {action for quest in QUESTS for item in quest.items for action, _ in item.actions}
+
+
+assert used_action_types() == set(ACTION), set(ACTION) - used_action_types()

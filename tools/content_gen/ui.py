@@ -1,0 +1,218 @@
+"""The screen furniture every story scene shares: the fading layer, the game saver, the text and
+image panels, the quest popups and the room's own buttons and goals panel."""
+
+from jsonkit import (asset, button, call, comp, fade, image, label, obj, on_basic, on_string, rect, rgb,
+                     set_active, stretched, text)
+
+INK = rgb("#2f3542")
+PAPER = rgb("#fbf7ef")
+WHITE = rgb("#ffffff")
+CLEAR = [0, 0, 0, 0]
+
+# Canvas orders, bottom to top.
+ORDER_ROOM_UI = 2
+ORDER_PUZZLE = 5
+ORDER_QUIZ = 10
+ORDER_PANELS = 20
+ORDER_POPUPS = 25
+ORDER_AUDIO = 90
+ORDER_FADER = 100
+
+UI = "Images/UI/"
+
+
+def canvas(order):
+    return comp("Canvas", {"sortingOrder": order})
+
+
+def hidden_group():
+    """A box that starts invisible and lets taps through while it is."""
+    return [comp("CanvasGroup", {"alpha": 0}), comp("DisableWhileInvisible")]
+
+
+def ui_button(name, words, x, y, w, h, calls, size=22, picture="button", active=True, extra=()):
+    return obj(name, [rect(x, y, w, h), image(UI + picture), button(*calls), *extra],
+               [label("Label", words, 0, 0, w - 16, h - 8, size, INK)], active=active)
+
+
+# ---- The fading layer all scene changes go through.
+
+def scene_changer():
+    path = "SceneChanger"
+    indicator = lambda name, words, picture: obj(  # noqa: E731
+        name, [rect(500, -300, 240, 60)],
+        [obj("Icon", [rect(-85, 0, 48, 48), image(UI + picture, raycast=False)]),
+         label("Label", words, 30, 0, 170, 50, 22, WHITE, 3)], active=False)
+    return obj(path, [canvas(ORDER_FADER), comp("SceneChanger", {
+        "fade": {"object": path + "/Fader", "component": "TweenAlpha"},
+        "questManager": asset("QuestManager"),
+        "savingIndicator": {"object": path + "/Fader/Saving"},
+        "loadingIndicator": {"object": path + "/Fader/Loading"},
+    })], [
+        obj("Fader", [stretched(), comp("CanvasGroup"), image(color=rgb("#1b1f27"), raycast=False),
+                      fade(0, 1, 0.5)],
+            [indicator("Saving", "Saving...", "saving"), indicator("Loading", "Loading...", "loading")]),
+        obj("SceneFaderBlocker", [stretched(), image(color=CLEAR)]),
+    ])
+
+
+def game_saver():
+    return obj("GameSaver", [comp("GameSaver", {
+        "saveFileName": "orrin",
+        "questManager": asset("QuestManager"),
+        "gameData": asset("GameData"),
+        "objectStates": asset("ObjectStates"),
+    })])
+
+
+def ui_manager():
+    return obj("UIManager", [comp("UIManager", {"uiInteractionDelay": 0.15, "canInteract": True})])
+
+
+# ---- The text box and the image window.
+
+def panels():
+    text_path, image_path = "Panels/TextPanel", "Panels/ImagePanel"
+    text_panel = obj("TextPanel", [
+        rect(0, -262, 1160, 170), *hidden_group(), fade(0, 1, 0.2), image(UI + "textbox"),
+        button(call(text_path, "TextDisplayPanel", "OnTap", False)),
+        comp("TextDisplayPanel", {
+            "imageDisplayPanel": {"object": image_path, "component": "ImageDisplayPanel"},
+            "showTween": {"object": text_path, "component": "TweenAlpha"},
+            "preventInteractionEvent": asset("PreventInteraction"),
+            "allowInteractionEvent": asset("AllowInteraction"),
+            "label": {"object": text_path + "/Label", "component": "Text"},
+            "dialogueData": asset("DialogueData"),
+            "questTriggerEvent": asset("QuestTriggers"),
+            "textBoxClosedEvent": asset("TextBoxClosed"),
+            "moreTextIcon": {"object": text_path + "/MoreTextIcon"},
+            "dialogueCompleteIcon": {"object": text_path + "/DialogueCompleteIcon"},
+            "tapToContinueLabel": {"object": text_path + "/TapToContinue"},
+        }),
+    ], [
+        label("Label", "", -10, 4, 1060, 130, 26, INK, 3),
+        obj("MoreTextIcon", [rect(545, -58, 34, 26), image(UI + "more", raycast=False)], active=False),
+        obj("DialogueCompleteIcon", [rect(545, -58, 28, 28), image(UI + "done", raycast=False)], active=False),
+        obj("TapToContinue", [rect(400, -64, 260, 30), text("Tap to continue", 18, rgb("#5c677d"), 5)],
+            active=False),
+    ])
+    spot = lambda name, x: obj(name, [rect(x, 90, 10, 10)])  # noqa: E731
+    image_panel = obj("ImagePanel", [
+        stretched(), *hidden_group(), fade(0, 1, 0.2),
+        comp("ImageDisplayPanel", {
+            "showTween": {"object": image_path, "component": "TweenAlpha"},
+            "preventInteractionEvent": asset("PreventInteraction"),
+            "allowInteractionEvent": asset("AllowInteraction"),
+            "image": {"object": image_path + "/Window", "component": "Image"},
+            "imageWindow": {"object": image_path + "/Window", "component": "RectTransform"},
+            "screenPositions": [{"object": f"{image_path}/{name}", "component": "RectTransform"}
+                                for name in ("Left", "Center", "Right")],
+            "advanceQuestEvent": asset("QuestTriggers"),
+        }),
+    ], [
+        spot("Left", -330), spot("Center", 0), spot("Right", 330),
+        obj("Window", [rect(0, 90, 560, 315), image(), button(call(image_path, "ImageDisplayPanel", "OnTap"))]),
+    ])
+    return obj("Panels", [canvas(ORDER_PANELS)], [image_panel, text_panel])
+
+
+def popups():
+    def popup(name, header):
+        path = "Popups/" + name
+        return obj(name, [
+            rect(0, 250, 540, 124), *hidden_group(), fade(0, 1, 0.25), image(UI + "popup"),
+            button(call(path, "QuestStartedPopup", "Tapped")),
+            comp("QuestStartedPopup", {
+                "label": {"object": path + "/Name", "component": "Text"},
+                "questTriggerEvent": asset("QuestTriggers"),
+                "tween": {"object": path, "component": "TweenAlpha"},
+                "preventInteractionEvent": asset("PreventInteraction"),
+                "allowInteractionEvent": asset("AllowInteraction"),
+            }),
+        ], [
+            label("Header", header, 0, 30, 500, 34, 20, rgb("#1d6fa3")),
+            label("Name", "", 0, -12, 500, 46, 32, INK),
+            label("Hint", "Tap to close", 0, -46, 500, 24, 15, rgb("#5c677d")),
+        ])
+    return obj("Popups", [canvas(ORDER_POPUPS)], [popup("QuestStartedPopup", "NEW QUEST"),
+                                                  popup("QuestEndedPopup", "QUEST COMPLETE")])
+
+
+# ---- The room's own buttons: back to the menu, and the goals panel.
+
+def room_ui():
+    panel_path = "RoomUI/QuestPanel"
+    goals = "RoomUI/GoalsButton"
+    return obj("RoomUI", [canvas(ORDER_ROOM_UI)], [
+        ui_button("MenuButton", "MENU", -560, 315, 130, 56,
+                  [call("RoomUI/MenuButton", "QuitToMenu", "ReturnToMenu")], extra=[comp("QuitToMenu")]),
+        obj("GoalsButton", [rect(-415, 315, 140, 56), image(UI + "button"),
+                            button(call(panel_path, "QuestPanel", "Show"), set_active(goals, False))],
+            [label("Label", "GOALS", 0, 0, 120, 48, 22, INK),
+             obj("NotificationIcon", [rect(62, 24, 28, 28), image(UI + "notify", raycast=False)], active=False)]),
+        obj("QuestTutorial", [rect(-250, 260, 330, 44), image(UI + "hint", raycast=False)],
+            [label("Label", "New goals show up here!", 8, 0, 300, 40, 18, INK)], active=False),
+        obj("QuestPanel", [
+            rect(-380, 110, 500, 320), *hidden_group(), fade(0, 1, 0.2), image(UI + "panel"),
+            comp("QuestPanel", {
+                "questManager": asset("QuestManager"),
+                "tween": {"object": panel_path, "component": "TweenAlpha"},
+                "notificationIcon": {"object": goals + "/NotificationIcon"},
+                "tutorialTextObject": {"object": "RoomUI/QuestTutorial"},
+                "questObjectiveLabel": {"object": panel_path + "/Objective", "component": "Text"},
+                "objectiveDetailsLabel": {"object": panel_path + "/Details", "component": "Text"},
+                "questTriggerEvent": asset("QuestTriggers"),
+                "preventInteractionEvent": asset("PreventInteraction"),
+                "allowInteractionEvent": asset("AllowInteraction"),
+            }),
+        ], [
+            label("Title", "GOALS", 0, 126, 440, 40, 24, rgb("#1d6fa3")),
+            label("Objective", "", 0, 74, 440, 60, 26, INK),
+            label("Details", "", 0, -16, 440, 110, 20, INK),
+            ui_button("CloseButton", "CLOSE", 0, -118, 150, 50,
+                      [call(panel_path, "QuestPanel", "Hide"), set_active(goals, True)], size=20),
+        ]),
+    ])
+
+
+def wiring(extra=()):
+    """The quest manager's channels to the panels of this scene."""
+    text_panel, image_panel, quest_panel = "Panels/TextPanel", "Panels/ImagePanel", "RoomUI/QuestPanel"
+
+    def popup_calls(name):
+        path = "Popups/" + name
+        return [call(path, "QuestStartedPopup", "SetText"), call(path, "QuestStartedPopup", "Show")]
+
+    return obj("Wiring", [
+        on_string("ShowDialogue", call(text_panel, "TextDisplayPanel", "StartDialogue")),
+        on_string("ShowTextBox", call(text_panel, "TextDisplayPanel", "ShowText")),
+        on_string("ShowImage", call(image_panel, "ImageDisplayPanel", "ShowImage")),
+        on_string("QuestStarted", *popup_calls("QuestStartedPopup")),
+        on_string("QuestEnded", *popup_calls("QuestEndedPopup")),
+        on_string("SetQuestObjective", call(quest_panel, "QuestPanel", "SetQuestObjective")),
+        on_string("SetObjectiveDetails", call(quest_panel, "QuestPanel", "SetObjectiveDetails")),
+        on_basic("ShowQuestTutorial", call(quest_panel, "QuestPanel", "EnableTutorialText")),
+        *extra,
+    ])
+
+
+def story_roots():
+    """The quest event manager with the quest trigger channel that feeds it."""
+    return obj("Story", [
+        comp("QuestEventManager", {"gameData": asset("GameData"), "questManager": asset("QuestManager")}),
+        on_string("QuestTriggers", call("Story", "QuestEventManager", "RunQuestTrigger")),
+    ])
+
+
+def minigame_loader():
+    path = "MinigameLoader"
+    return obj(path, [
+        comp("MinigameLoader", {
+            "preventInteractionEvent": asset("PreventInteraction"),
+            "allowInteractionEvent": asset("AllowInteraction"),
+            "questTriggerSender": {"object": path, "component": "QuestTriggerSender"},
+        }),
+        comp("QuestTriggerSender", {"questTriggerEvent": asset("QuestTriggers"), "trigger": ""}),
+        on_string("LaunchMinigame", call(path, "MinigameLoader", "LoadMinigame")),
+        on_basic("MinigameFinished", call(path, "MinigameLoader", "DestroyMinigame")),
+    ])
