@@ -13,6 +13,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.dont_write_bytecode = True  # no caches left in the source tree
 
 import art.all  # noqa: E402,F401
 from art import registry  # noqa: E402
