@@ -2,6 +2,7 @@
 
 #include "host/engine.h"
 #include "host/random.h"
+#include "host/scene_manager.h"
 #include "host/settings.h"
 #include "host/ui/selectable.h"
 #include "runtime/task.h"
@@ -13,6 +14,10 @@ constexpr const char* kSoundMuted = "SoundMuted";
 void AudioManager::Awake() {
     if (!instance) {
         instance = this;
+        // No scene can reach the surviving manager, so it gives each scene's buttons their click.
+        sceneLoaded_ = host::SceneManager::sceneLoaded().Add([](host::Scene&) {
+            if (instance) instance->SetupButtonClickSounds();
+        });
     } else if (instance.get() != this) {
         host::Destroy(gameObject());
     }
@@ -20,6 +25,10 @@ void AudioManager::Awake() {
     if (!randomPitchSource_) randomPitchSource_ = AddSource();
     gameObject()->DontDestroyOnLoad();
     if (host::Settings::GetInt(kSoundMuted, 0) == 1) ToggleMute();
+}
+
+void AudioManager::OnDestroy() {
+    if (sceneLoaded_) host::SceneManager::sceneLoaded().Remove(sceneLoaded_);
 }
 
 host::AudioSource* AudioManager::AddSource() {

@@ -49,14 +49,18 @@ class AudioManager : public host::Component {
     // At `pitch`; the plain source's pitch comes back once the clip has played.
     void PlaySFXClip(const host::AudioClip& clip, float pitch);
     void PlayButtonClick();
-    // Gives every button in the scene a click sound.
+    // Gives every button in the scene a click sound; the live manager does it for every scene
+    // that loads.
     void SetupButtonClickSounds();
 
     void Awake() override;
+    void OnDestroy() override;
     void Update() override;
 
   private:
     host::AudioSource* AddSource();
+
+    int sceneLoaded_ = 0;
 
     host::Ref<host::AudioSource> sfxSource_;
     host::Ref<host::AudioSource> randomPitchSource_;

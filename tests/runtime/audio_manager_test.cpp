@@ -5,6 +5,9 @@
 #include "content_fixture.h"
 #include "host/device/audio_backend.h"
 #include "host/engine.h"
+#include "host/host_types.h"
+#include "host/registry.h"
+#include "host/scene_manager.h"
 #include "host/settings.h"
 #include "host/ui/graphic.h"
 #include "host/ui/selectable.h"
@@ -137,6 +140,21 @@ TEST_F(AudioManagerTest, EveryButtonGetsOneClickSound) {
     quit->Click();
     ASSERT_EQ(audio.plays().size(), 2u);
     EXPECT_EQ(audio.plays()[1].clip, "Sounds/click");
+}
+
+TEST_F(AudioManagerTest, TheLiveManagerGivesTheButtonsOfEveryLoadedSceneTheirClick) {
+    host::RegisterHostTypes(host::Registry::Instance());
+    Make();
+    Write("build.json", R"({"scenes": ["Room"]})");
+    Write("scenes/Room.json", R"({"objects": [{"name": "Door", "components": [{"type": "Button"}]}]})");
+    host::SceneManager::LoadScene("Room");
+    Step();
+    host::SceneObject* door = engine.FindObject("Door");
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(door->GetComponents<PlayButtonSound>().size(), 1u);
+    door->GetComponent<host::Button>()->Click();
+    ASSERT_EQ(audio.plays().size(), 1u);
+    EXPECT_EQ(audio.plays()[0].clip, "Sounds/click");
 }
 
 }  // namespace
