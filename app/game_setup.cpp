@@ -4,7 +4,6 @@
 #include "host/device/audio_clip.h"
 #include "host/device/screen.h"
 #include "host/files.h"
-#include "host/host_types.h"
 #include "host/input/input.h"
 #include "host/log.h"
 #include "host/registry.h"
@@ -13,12 +12,8 @@
 #include "host/scene_loader.h"
 #include "host/scene_manager.h"
 #include "host/settings.h"
-#include "minigames/register_minigames.h"
-#include "presentation/register_presentation.h"
-#include "rooms/register_rooms.h"
+#include "minigames/register_game.h"
 #include "rooms/scene_changer.h"
-#include "runtime/register_runtime.h"
-#include "story/register_story.h"
 
 namespace {
 
@@ -40,16 +35,6 @@ void ForgetPreviousGame() {
 
 }  // namespace
 
-void RegisterAllTypes() {
-    host::Registry& registry = host::Registry::Instance();
-    host::RegisterHostTypes(registry);
-    RegisterRuntimeTypes(registry);
-    RegisterStoryTypes(registry);
-    RegisterRoomTypes(registry);
-    RegisterPresentationTypes(registry);
-    RegisterMinigameTypes(registry);
-}
-
 void StartServices(const std::string& dataDir) {
     if (!dataDir.empty()) host::Files::SetDataFolder(dataDir);
     host::Log::SetFile(host::Files::DataPath(kLogFile));
@@ -63,7 +48,7 @@ void StopServices() {
 
 Game::Game(const std::string& contentDir) {
     ForgetPreviousGame();
-    RegisterAllTypes();
+    RegisterGameTypes(host::Registry::Instance());
     host::Resources::SetRoot(contentDir);
     engine_ = std::make_unique<host::Engine>();
     host::Input::Install(*engine_);

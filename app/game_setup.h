@@ -10,9 +10,6 @@
 void StartServices(const std::string& dataDir);
 void StopServices();
 
-// Makes every library's component and asset types known; calling it again changes nothing.
-void RegisterAllTypes();
-
 // One run of the game on an engine of its own: every library's types registered, `contentDir` as
 // the resource root, its data assets loaded, the input installed and the first scene of the build
 // list (the main menu) asked for, so that it comes in with the first frame. The front ends and the

@@ -8,16 +8,11 @@
 #include "content_checker/references.h"
 #include "host/asset_registry.h"
 #include "host/device/audio_clip.h"
-#include "host/host_types.h"
 #include "host/registry.h"
 #include "host/render/picture.h"
 #include "host/resources.h"
 #include "host/scene_loader.h"
-#include "minigames/register_minigames.h"
-#include "presentation/register_presentation.h"
-#include "rooms/register_rooms.h"
-#include "runtime/register_runtime.h"
-#include "story/register_story.h"
+#include "minigames/register_game.h"
 
 namespace fs = std::filesystem;
 
@@ -27,13 +22,7 @@ namespace {
 class CheckSession {
   public:
     explicit CheckSession(const std::string& root) : previousRoot_(host::Resources::Root()) {
-        host::Registry& registry = host::Registry::Instance();
-        host::RegisterHostTypes(registry);
-        RegisterRuntimeTypes(registry);
-        RegisterStoryTypes(registry);
-        RegisterRoomTypes(registry);
-        RegisterPresentationTypes(registry);
-        RegisterMinigameTypes(registry);
+        RegisterGameTypes(host::Registry::Instance());
         Forget();
         host::Resources::SetRoot(root);
     }
