@@ -11,7 +11,6 @@ namespace {
 
 const char* const kInteracted = "Interacted wtih button";
 const char* const kMinigamesCounted = "Minigames: ";
-const char* const kCompletionist = "findAllQuestions";
 // The whole apartment holds this many counted minigames.
 constexpr int kCompletionistCount = 19;
 
@@ -50,5 +49,6 @@ void KnifeMinigame::CountTowardCompletionist() {
     const std::optional<int> count = MinigameCompletion::CountOnce(MinigameData::IdOf(*gameObject()));
     if (!count) return;
     host::Log::Info(kMinigamesCounted + std::to_string(*count));
-    if (*count >= kCompletionistCount) AchievementManager::AddEarnedAchievement(kCompletionist);
+    if (*count >= kCompletionistCount)
+        AchievementManager::AddEarnedAchievement(AchievementIds::findAllQuestions);
 }

@@ -18,11 +18,6 @@ namespace {
 const char* const kQuestionTitle = "QUESTION ";
 const char* const kOutOf = "/";
 const char* const kPassedStoryTest = "PassedStoryTest";
-const char* const kStoryPassed = "storyMoreThan70";
-// Earned for having taken the test at all.
-const char* const kStoryTaken = "storyLessThan70";
-const char* const kPracticeCompleted = "completeFullQuiz";
-const char* const kPracticeAced = "aceFullQuiz";
 constexpr int kNoAnswer = -1;
 // Compared in single precision, as the ratio is computed: 7 of 10 passes.
 constexpr float kPassRatio = 0.7f;
@@ -216,14 +211,15 @@ void QuizMinigame::Grade() {
 }
 
 void QuizMinigame::ReportStoryResult(bool passed) {
-    if (passed) AchievementManager::AddEarnedAchievement(kStoryPassed);
-    AchievementManager::AddEarnedAchievement(kStoryTaken);
+    if (passed) AchievementManager::AddEarnedAchievement(AchievementIds::storyMoreThan70);
+    // Earned for having taken the test at all, on both branches.
+    AchievementManager::AddEarnedAchievement(AchievementIds::storyLessThan70);
     host::Settings::SetInt(kPassedStoryTest, passed ? 1 : 0);
     if (RoomController* room = host::FindObjectOfType<RoomController>()) room->QuizFinished(passed);
 }
 
 void QuizMinigame::AwardPractice(bool perfect) {
-    AchievementManager::AddEarnedAchievement(kPracticeCompleted);
-    if (perfect) AchievementManager::AddEarnedAchievement(kPracticeAced);
+    AchievementManager::AddEarnedAchievement(AchievementIds::completeFullQuiz);
+    if (perfect) AchievementManager::AddEarnedAchievement(AchievementIds::aceFullQuiz);
     if (MainMenuController* menu = host::FindObjectOfType<MainMenuController>()) menu->ReloadAchievements();
 }

@@ -15,7 +15,6 @@ const char* const kDialogueId = "epilogue";
 const char* const kShowButton = "showButton|";
 const char* const kSurvey = "survey";
 const char* const kMenu = "menu";
-const char* const kCompleteForm = "completeForm";
 const char* const kNoEpilogue = "EpilogueScript: no dialogue to play, showing the menu button: None|epilogue";
 constexpr int kMenuSceneIndex = 0;
 
@@ -53,7 +52,7 @@ void EpilogueScript::AdvanceDialogue() {
 }
 
 void EpilogueScript::LaunchSurvery() {
-    AchievementManager::AddEarnedAchievement(kCompleteForm);
+    AchievementManager::AddEarnedAchievement(AchievementIds::completeForm);
     // A missing address has been logged by the settings.
     if (std::optional<std::string> address = DeploymentSettings::SurveyAddress())
         host::Application::OpenURL(*address);

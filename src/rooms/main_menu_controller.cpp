@@ -15,8 +15,6 @@ namespace {
 
 const char* const kFirstRoom = "Bedroom";
 const char* const kPracticeQuiz = "Prefabs/PracticeQuizMinigameMainMenu";
-const char* const kAccessResource = "accessResource";
-const char* const kCompleteForm = "completeForm";
 constexpr int kMenuSceneIndex = 0;
 
 const char* const kNoGameSaver = "MainMenuController: no GameSaver in the menu: ";
@@ -49,7 +47,7 @@ void MainMenuController::StartNewGame() {
 void MainMenuController::ClearAchievements() { AchievementManager::ClearAchievements(); }
 
 void MainMenuController::ShowResources() {
-    AchievementManager::AddEarnedAchievement(kAccessResource);
+    AchievementManager::AddEarnedAchievement(AchievementIds::accessResource);
     if (resourcesPanelTween) resourcesPanelTween->PlayForward();
     ReloadAchievements();
 }
@@ -61,7 +59,7 @@ void MainMenuController::ReloadAchievements() {
 void MainMenuController::ShowPracticeQuiz() { host::Instantiate(kPracticeQuiz); }
 
 void MainMenuController::LaunchSurvey() {
-    AchievementManager::AddEarnedAchievement(kCompleteForm);
+    AchievementManager::AddEarnedAchievement(AchievementIds::completeForm);
     OpenSetting(DeploymentSettings::SurveyAddress());
     ReloadAchievements();
 }

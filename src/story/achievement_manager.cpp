@@ -13,13 +13,15 @@ const char* const kNotFound = "No Achivement found for: ";
 
 // The fixed table, in the order the menu lists it.
 const std::array<Achievement, 7> kTable = {{
-    {"storyLessThan70", "Mechanical Aptitude", "Help Orrin get to the aptitude test."},
-    {"storyMoreThan70", "Mechanically Minded", "Help Orrin land the technician job."},
-    {"findAllQuestions", "Completionist", "Discover all aptitude questions in Orrin's apartment."},
-    {"completeFullQuiz", "Making Perfect", "Complete the extended quiz."},
-    {"aceFullQuiz", "Quizmaster", "Ace the extended quiz."},
-    {"accessResource", "Curious Cat", "Learn more about manufacturing.\nPress 'CAREERS'"},
-    {"completeForm", "Manufacturing Enthusiast", "Get in touch with Veltrane.\nPress 'CONNECT'"},
+    {AchievementIds::storyLessThan70, "Mechanical Aptitude", "Help Orrin get to the aptitude test."},
+    {AchievementIds::storyMoreThan70, "Mechanically Minded", "Help Orrin land the technician job."},
+    {AchievementIds::findAllQuestions, "Completionist",
+     "Discover all aptitude questions in Orrin's apartment."},
+    {AchievementIds::completeFullQuiz, "Making Perfect", "Complete the extended quiz."},
+    {AchievementIds::aceFullQuiz, "Quizmaster", "Ace the extended quiz."},
+    {AchievementIds::accessResource, "Curious Cat", "Learn more about manufacturing.\nPress 'CAREERS'"},
+    {AchievementIds::completeForm, "Manufacturing Enthusiast",
+     "Get in touch with Veltrane.\nPress 'CONNECT'"},
 }};
 
 std::array<std::string, kTable.size()> TableIds() {

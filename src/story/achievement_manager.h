@@ -10,6 +10,17 @@
 // The device's local achievements: the fixed table, the ids earned so far and the completion.
 // Each earned id is a stored-settings key, written the moment it is earned; the save files never
 // hold achievements, so a new game keeps them.
+// The ids of the fixed achievement table, for the places that earn them.
+namespace AchievementIds {
+inline constexpr const char* storyLessThan70 = "storyLessThan70";
+inline constexpr const char* storyMoreThan70 = "storyMoreThan70";
+inline constexpr const char* findAllQuestions = "findAllQuestions";
+inline constexpr const char* completeFullQuiz = "completeFullQuiz";
+inline constexpr const char* aceFullQuiz = "aceFullQuiz";
+inline constexpr const char* accessResource = "accessResource";
+inline constexpr const char* completeForm = "completeForm";
+}  // namespace AchievementIds
+
 class AchievementManager {
   public:
     AchievementManager() = delete;
