@@ -26,6 +26,7 @@
 #include "story/achievement_manager.h"
 #include "story/dialogue_data.h"
 #include "story/register_story.h"
+#include "support/asset_file.h"
 #include "support/engine_fixture.h"
 #include "support/temp_dir.h"
 
@@ -225,10 +226,7 @@ class PresentationWorld : public testsupport::EngineTest {
                   R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"></svg>)");
     }
     void WriteAsset(std::string_view type, std::string_view name, int id, std::string_view fields = "{}") {
-        WriteFile("assets/" + std::string(name) + ".json", R"({"type": ")" + std::string(type) +
-                                                               R"(", "name": ")" + std::string(name) +
-                                                               R"(", "instanceID": )" + std::to_string(id) +
-                                                               R"(, "fields": )" + std::string(fields) + "}");
+        WriteFile("assets/" + std::string(name) + ".json", testsupport::AssetFile(type, name, id, fields));
     }
     // The quest manager asset of a test, with the game data that points at it.
     void WriteQuestManager(std::string_view fields) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/asset_file.h"
+
 namespace toolstest {
 
 namespace {
@@ -19,11 +21,7 @@ void Write(const std::string& dir, const std::string& file, const std::string& t
     std::ofstream(path) << text;
 }
 
-std::string Asset(const std::string& type, const std::string& name, int id,
-                  const std::string& fields = "{}") {
-    return R"({"type": ")" + type + R"(", "name": ")" + name + R"(", "instanceID": )" + std::to_string(id) +
-           R"(, "fields": )" + fields + "}";
-}
+using testsupport::AssetFile;
 
 const std::pair<const char*, const char*> kChannels[] = {
     {"StringGameEvent", "QuestTrigger"}, {"StringGameEvent", "ShowDialogue"},
@@ -72,22 +70,24 @@ constexpr const char* kLeave = R"({"questName": "Leave", "questItems": [
 void WriteAssets(const std::string& dir) {
     int id = 100;
     for (const auto& [type, name] : kChannels)
-        Write(dir, std::string("assets/channels/") + name + ".json", Asset(type, name, id++));
-    Write(dir, "assets/QuestManager.json", Asset("QuestManager", "QuestManager", 1, kQuestManager));
+        Write(dir, std::string("assets/channels/") + name + ".json", AssetFile(type, name, id++));
+    Write(dir, "assets/QuestManager.json", AssetFile("QuestManager", "QuestManager", 1, kQuestManager));
     Write(dir, "assets/GameData.json",
-          Asset("GameData", "GameData", 2,
-                R"({"questManager": {"asset": "QuestManager"}, "dialogueData": {"asset": "DialogueData"},
+          AssetFile("GameData", "GameData", 2,
+                    R"({"questManager": {"asset": "QuestManager"}, "dialogueData": {"asset": "DialogueData"},
                     "objectStateDict": {"asset": "ObjectStates"}})"));
-    Write(dir, "assets/ObjectStates.json", Asset("ScriptableDictionary", "ObjectStates", 3));
+    Write(dir, "assets/ObjectStates.json", AssetFile("ScriptableDictionary", "ObjectStates", 3));
     Write(dir, "assets/RoomTexts.json",
-          Asset("ScriptableDictionary", "RoomTexts", 4,
-                R"({"_dict": {"_keys": ["lamp"], "_values": ["showTapHint|An old lamp."]}})"));
-    Write(dir, "assets/DialogueData.json", Asset("DialogueData", "DialogueData", 5));
-    Write(dir, "assets/rooms/Bedroom.json", Asset("RoomData", "Bedroom", 6, R"({"roomName": "Bedroom"})"));
-    Write(dir, "assets/rooms/ToEpilogue.json",
-          Asset("RoomTransition", "ToEpilogue", 7, R"({"roomName": "Epilogue", "roomScene": "Epilogue"})"));
-    Write(dir, "assets/quests/Intro.json", Asset("Quest", "Intro", 10, kIntro));
-    Write(dir, "assets/quests/Leave.json", Asset("Quest", "Leave", 11, kLeave));
+          AssetFile("ScriptableDictionary", "RoomTexts", 4,
+                    R"({"_dict": {"_keys": ["lamp"], "_values": ["showTapHint|An old lamp."]}})"));
+    Write(dir, "assets/DialogueData.json", AssetFile("DialogueData", "DialogueData", 5));
+    Write(dir, "assets/rooms/Bedroom.json",
+          AssetFile("RoomData", "Bedroom", 6, R"({"roomName": "Bedroom"})"));
+    Write(
+        dir, "assets/rooms/ToEpilogue.json",
+        AssetFile("RoomTransition", "ToEpilogue", 7, R"({"roomName": "Epilogue", "roomScene": "Epilogue"})"));
+    Write(dir, "assets/quests/Intro.json", AssetFile("Quest", "Intro", 10, kIntro));
+    Write(dir, "assets/quests/Leave.json", AssetFile("Quest", "Leave", 11, kLeave));
 }
 
 void WriteDialogues(const std::string& dir) {
