@@ -7,9 +7,12 @@ ORRIN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 ORRIN_PACKAGES=(
   g++ cmake ninja-build pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libsqlite3-dev
+  nlohmann-json3-dev libsimdjson-dev libsqlite3-dev
+  libcurl4-openssl-dev libcpp-httplib-dev libssl-dev openssl libsodium-dev
+  libsecret-1-dev gnome-keyring dbus-daemon
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
-  xvfb xauth
+  libgtk-3-dev libwebkit2gtk-4.1-dev
+  xvfb xauth xdotool
 )
 
 orrin_install_packages() {
