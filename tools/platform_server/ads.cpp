@@ -2,6 +2,14 @@
 
 namespace platform_server {
 
+namespace {
+
+AdRecord Record(const Query& row) {
+    return {row.Text(0), row.Text(1), row.Text(2), row.Text(3), row.Text(4), row.Text(5)};
+}
+
+}  // namespace
+
 bool Ads::PutRegion(std::string_view prefix, std::string_view region) {
     auto lock = db_.Lock();
     return db_.Prepare("INSERT OR REPLACE INTO regions (prefix, region) VALUES (?1, ?2)")
@@ -44,7 +52,22 @@ std::optional<AdRecord> Ads::Find(std::string_view adid, std::string_view zip) {
         "ORDER BY region = ?3 LIMIT 1");
     row.Bind(1, adid).Bind(2, region).Bind(3, kDefaultRegion);
     if (!row.Step()) return std::nullopt;
-    return AdRecord{row.Text(0), row.Text(1), row.Text(2), row.Text(3), row.Text(4), row.Text(5)};
+    return Record(row);
+}
+
+std::vector<AdRecord> Ads::ForSponsor(std::string_view sponsorUrl, std::string_view zip) {
+    std::vector<std::string> ids;
+    {
+        auto lock = db_.Lock();
+        Query row = db_.Prepare("SELECT DISTINCT adid FROM ads WHERE sponsor_url = ?1 ORDER BY adid");
+        row.Bind(1, sponsorUrl);
+        while (row.Step()) ids.push_back(row.Text(0));
+    }
+    std::vector<AdRecord> ads;
+    for (const std::string& id : ids)
+        if (std::optional<AdRecord> ad = Find(id, zip); ad && ad->sponsorUrl == sponsorUrl)
+            ads.push_back(*ad);
+    return ads;
 }
 
 }  // namespace platform_server
