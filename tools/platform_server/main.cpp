@@ -1,5 +1,8 @@
 // The reference platform server as a program of its own.
 
+#include <termios.h>
+#include <unistd.h>
+
 #include <charconv>
 #include <cstdio>
 #include <iostream>
@@ -36,9 +39,27 @@ bool Port(std::string_view text, int& port) {
     return error == std::errc{} && end == text.data() + text.size() && port >= 0 && port <= 65535;
 }
 
+// The first line of stdin, not echoed when it is typed at a terminal.
+bool ReadPassword(std::string& password) {
+    termios old{};
+    const bool terminal = ::isatty(STDIN_FILENO) && ::tcgetattr(STDIN_FILENO, &old) == 0;
+    if (terminal) {
+        termios quiet = old;
+        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+        std::cerr << "password: " << std::flush;
+    }
+    const bool read = static_cast<bool>(std::getline(std::cin, password));
+    if (terminal) {
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &old);
+        std::cerr << "\n";
+    }
+    return read;
+}
+
 int AddAccount(const platform_server::ServerOptions& options, const platform_server::Account& account) {
     std::string password;
-    if (!std::getline(std::cin, password)) return Refuse("--add-account reads the password from stdin");
+    if (!ReadPassword(password)) return Refuse("--add-account reads the password from stdin");
     std::string reason;
     if (!platform_server::AddAccount(options, account, password, reason)) {
         std::cerr << "platform_server: " << reason << "\n";
