@@ -173,6 +173,7 @@ TEST_F(CredentialsTest, WithoutAKeyringTheSealedFileServesWithOneWarning) {
         Open(CredentialStoreKind::Auto);
         EXPECT_EQ(Credentials::Kind(), CredentialStoreKind::SealedFile);
         EXPECT_EQ(log.Texts(LogLevel::Warning), std::vector<std::string>{kNoKeyring});
+        EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{});
         StoreBoth();
         Credentials::Close();
         Open(CredentialStoreKind::SealedFile);

@@ -16,6 +16,8 @@ namespace {
 
 const std::string kAccess = "keyring-access-51c0e2";
 const std::string kRefresh = "keyring-refresh-9d47aa";
+const std::string kNoKeyring =
+    "The desktop's keyring was not found; credentials are kept in an encrypted file in the data folder";
 
 // Talks to a real gnome-keyring-daemon: with_keyring.sh starts one in a private D-Bus session and
 // runs these tests inside it.
@@ -70,6 +72,22 @@ TEST_F(KeyringTest, AWriteBeforeTheLoadFinishesWins) {
     Credentials::Close();
     Open();
     EXPECT_EQ(Credentials::Read("accessToken"), kAccess);
+}
+
+// A keyring that does not answer within the deadline is given up for the sealed file, without
+// waiting any longer for it.
+TEST_F(KeyringTest, AKeyringTooSlowForTheDeadlineGivesWayToTheSealedFile) {
+    Credentials::Close();
+    log.Clear();
+    Credentials::Open({folder.path(), CredentialStoreKind::Auto, std::chrono::milliseconds(0)});
+    Credentials::Poll();
+    ASSERT_TRUE(Credentials::Ready());
+    EXPECT_EQ(Credentials::Kind(), CredentialStoreKind::SealedFile);
+    EXPECT_EQ(log.Texts(host::LogLevel::Info),
+              std::vector<std::string>{"Desktop keyring unavailable: no answer in time"});
+    EXPECT_EQ(log.Texts(host::LogLevel::Warning), std::vector<std::string>{kNoKeyring});
+    Credentials::Store("accessToken", kAccess);
+    EXPECT_FALSE(std::filesystem::is_empty(folder.path()));
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kKeyAttribute = "key";
-constexpr std::string_view kLoadFailed = "Credential store unreadable: ";
+// Not an error of the store: the caller falls back to the sealed file and warns once.
+constexpr std::string_view kUnavailable = "Desktop keyring unavailable: ";
 constexpr std::string_view kWriteFailed = "Credential store not written: ";
 // How long closing waits for writes still on their way.
 constexpr std::chrono::milliseconds kFlushBound{2000};
@@ -108,7 +109,7 @@ void OnSearched(GObject*, GAsyncResult* result, gpointer data) {
         return;
     }
     if (error) {
-        Log::Error(std::string(kLoadFailed) + Message(error));
+        Log::Info(std::string(kUnavailable) + Message(error));
         calls->state = CredentialBackend::State::Failed;
         return;
     }
@@ -172,7 +173,7 @@ SecretService::~SecretService() {
 void SecretService::Poll() {
     calls_->Pump();
     if (calls_->state == State::Loading && Clock::now() >= calls_->deadline) {
-        Log::Error(std::string(kLoadFailed) + "the desktop's keyring did not answer in time");
+        Log::Info(std::string(kUnavailable) + "no answer in time");
         calls_->state = State::Failed;
         g_cancellable_cancel(calls_->cancellable);
     }
