@@ -83,50 +83,55 @@ bool OpenStore(host::CredentialStoreKind kind, const std::string& folder) {
                (kind == host::CredentialStoreKind::Auto ? host::CredentialStoreKind::SecretService : kind);
 }
 
-// Auto stands for the desktop keyring: without one (tests/host/with_keyring.sh makes one) it skips.
-host::CredentialStoreKind Backend(const benchmark::State& state) {
-    return state.range(0) == 0 ? host::CredentialStoreKind::SealedFile : host::CredentialStoreKind::Auto;
-}
+// A store of the benchmark's backend (0: the sealed file, 1: the desktop keyring) holding the two
+// tokens, in a folder of its own; the keyring one skips where none answers (tests/host/with_keyring.sh
+// makes one). Empties and closes the store when it goes.
+class BenchStore {
+  public:
+    explicit BenchStore(benchmark::State& state)
+        : kind_(state.range(0) == 0 ? host::CredentialStoreKind::SealedFile
+                                    : host::CredentialStoreKind::Auto) {
+        state.SetLabel(state.range(0) == 0 ? "sealed file" : "desktop keyring");
+        host::Log::SetStderr(false);
+        ready_ = Reopen();
+        if (!ready_) {
+            state.SkipWithError("no desktop keyring answered");
+            return;
+        }
+        host::Credentials::Store("accessToken", std::string(600, 'a'));
+        host::Credentials::Store("refreshToken", std::string(600, 'r'));
+    }
+    ~BenchStore() {
+        if (ready_) {
+            host::Credentials::Erase("accessToken");
+            host::Credentials::Erase("refreshToken");
+        }
+        host::Credentials::Close();
+    }
 
-void Label(benchmark::State& state) {
-    state.SetLabel(state.range(0) == 0 ? "sealed file" : "desktop keyring");
-}
+    bool ready() const { return ready_; }
+    bool Reopen() { return OpenStore(kind_, folder_.path); }
+
+  private:
+    TempFolder folder_;
+    host::CredentialStoreKind kind_;
+    bool ready_ = false;
+};
 
 // Reading one credential once the store is loaded.
 void BM_CredentialRead(benchmark::State& state) {
-    Label(state);
-    TempFolder folder;
-    host::Log::SetStderr(false);
-    if (!OpenStore(Backend(state), folder.path)) {
-        state.SkipWithError("no desktop keyring answered");
-        host::Credentials::Close();
-        return;
-    }
-    host::Credentials::Store("accessToken", std::string(600, 't'));
+    BenchStore store(state);
+    if (!store.ready()) return;
     for (auto _ : state) benchmark::DoNotOptimize(host::Credentials::Read("accessToken"));
-    host::Credentials::Erase("accessToken");
-    host::Credentials::Close();
 }
 BENCHMARK(BM_CredentialRead)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 
-// Opening the store until it is ready, with two credentials in it: what a backend costs.
+// Opening the store until it is ready: what a backend costs.
 void BM_CredentialLoad(benchmark::State& state) {
-    Label(state);
-    TempFolder folder;
-    host::Log::SetStderr(false);
-    if (!OpenStore(Backend(state), folder.path)) {
-        state.SkipWithError("no desktop keyring answered");
-        host::Credentials::Close();
-        return;
-    }
-    host::Credentials::Store("accessToken", std::string(600, 'a'));
-    host::Credentials::Store("refreshToken", std::string(600, 'r'));
-    for (auto _ : state) {
-        if (!OpenStore(Backend(state), folder.path)) state.SkipWithError("the store did not load");
-    }
-    host::Credentials::Erase("accessToken");
-    host::Credentials::Erase("refreshToken");
-    host::Credentials::Close();
+    BenchStore store(state);
+    if (!store.ready()) return;
+    for (auto _ : state)
+        if (!store.Reopen()) state.SkipWithError("the store did not load");
 }
 BENCHMARK(BM_CredentialLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
