@@ -40,9 +40,6 @@ std::string Message(GError* error) {
     return message;
 }
 
-// A call's hold on the shared state, given to libsecret as its user data and freed in the callback.
-std::shared_ptr<SecretService::Calls>* Hold(const std::shared_ptr<SecretService::Calls>& calls);
-
 }  // namespace
 
 struct SecretService::Calls {
@@ -55,7 +52,6 @@ struct SecretService::Calls {
     Clock::time_point deadline;
     State state = State::Loading;
     CredentialEntries entries;
-    int outstanding = 0;
     // One change on the wire at a time: a store and a clear sent together could land either way.
     std::deque<Change> changes;
     bool writing = false;
@@ -85,8 +81,9 @@ struct SecretService::Calls {
 
 namespace {
 
+// A call's hold on the shared state, given to libsecret as its user data and taken back in the
+// callback.
 std::shared_ptr<SecretService::Calls>* Hold(const std::shared_ptr<SecretService::Calls>& calls) {
-    ++calls->outstanding;
     return new std::shared_ptr<SecretService::Calls>(calls);
 }
 
@@ -95,7 +92,6 @@ std::shared_ptr<SecretService::Calls> Release(gpointer data) {
     auto* held = static_cast<std::shared_ptr<SecretService::Calls>*>(data);
     std::shared_ptr<SecretService::Calls> calls = std::move(*held);
     delete held;
-    --calls->outstanding;
     return calls;
 }
 
@@ -191,8 +187,7 @@ void SecretService::Write(const std::string& key, const std::optional<std::strin
 
 void SecretService::Flush() {
     const Clock::time_point bound = Clock::now() + kFlushBound;
-    const int loading = calls_->state == State::Loading ? 1 : 0;
-    while ((calls_->outstanding > loading || !calls_->changes.empty()) && Clock::now() < bound) {
+    while (!calls_->changes.empty() && Clock::now() < bound) {
         calls_->Pump();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
