@@ -1,4 +1,7 @@
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -181,6 +184,34 @@ TEST_F(CredentialsTest, WithoutAKeyringTheSealedFileServesWithOneWarning) {
         Credentials::Erase("accessToken");
         Credentials::Close();
     }
+    ExpectNoSecretAnywhere();
+}
+
+// A session bus that takes the connection and then never says a word, as a hung daemon does: the
+// store gives it up at the deadline and the frames go on meanwhile.
+TEST_F(CredentialsTest, AKeyringThatNeverAnswersIsGivenUpAtTheDeadline) {
+    const std::string socketPath = folder.File("silent-bus");
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 4), 0);
+    {
+        testsupport::ScopedEnv env{{"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + socketPath},
+                                   {"XDG_RUNTIME_DIR", std::nullopt}};
+        Credentials::Open({folder.path(), CredentialStoreKind::Auto, std::chrono::milliseconds(100)});
+        EXPECT_EQ(Credentials::Kind(), CredentialStoreKind::SecretService);
+        Credentials::Poll();
+        EXPECT_FALSE(Credentials::Ready());
+        ASSERT_TRUE(hosttest::AwaitCredentials());
+    }
+    ::close(listener);
+    EXPECT_EQ(Credentials::Kind(), CredentialStoreKind::SealedFile);
+    EXPECT_EQ(log.Texts(LogLevel::Info),
+              std::vector<std::string>{"Desktop keyring unavailable: no answer in time"});
+    EXPECT_EQ(log.Texts(LogLevel::Warning), std::vector<std::string>{kNoKeyring});
+    Credentials::Store("accessToken", kAccess);
     ExpectNoSecretAnywhere();
 }
 
