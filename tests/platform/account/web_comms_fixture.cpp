@@ -11,10 +11,10 @@ std::string Call(const char* name, bool timeout, int status, int code) {
 }
 }  // namespace
 
-WebCommsTest::WebCommsTest() {
+void WebCommsTest::RecordSeam() {
     WebComms::overlay.HandleLoginRequestResponse = [this](bool timeout, int status, int code) {
         seam.push_back(Call("HandleLoginRequestResponse", timeout, status, code));
-        if (status == 200 && code == 10500) WebComms::GetProfile();
+        if (followSignIn && status == 200 && code == 10500) WebComms::GetProfile();
     };
     WebComms::overlay.HandleGetProfileResponse = [this](bool timeout, int status, int code) {
         seam.push_back(Call("HandleGetProfileResponse", timeout, status, code));

@@ -13,12 +13,17 @@ namespace platformtest {
 // the profile as the real one does.
 class WebCommsTest : public PlatformTest {
   protected:
-    WebCommsTest();
+    WebCommsTest() { RecordSeam(); }
+
+    // Sets the recording handlers (again, after a reset of the statics).
+    void RecordSeam();
 
     // Steps until the answer to the call of this hash has been handled.
     bool Answered(const std::string& hash);
 
     std::vector<std::string> seam;
+    // Whether the sign-in handler goes on to the profile.
+    bool followSignIn = true;
 };
 
 }  // namespace platformtest

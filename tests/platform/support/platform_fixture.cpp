@@ -74,6 +74,15 @@ PlatformTest::PlatformTest() {
 
 PlatformTest::~PlatformTest() { ResetPlatformStatics(); }
 
+void PlatformTest::FreshClient() {
+    using namespace Corvane;
+    if (Net::AWSWrapper::instance) engine.Destroy(Net::AWSWrapper::instance->gameObject());
+    if (Quorbit::BadgeController::instance) engine.Destroy(Quorbit::BadgeController::instance->gameObject());
+    Step();
+    ResetPlatformStatics();
+    Net::AWSWrapper::Configure(root, kApiKey);
+}
+
 bool PlatformTest::StepUntil(const std::function<bool()>& done, int maxFrames, float dt) {
     for (int frame = 0; frame < maxFrames; ++frame) {
         if (done()) return true;

@@ -24,6 +24,9 @@ class PlatformTest : public testsupport::EngineTest {
     PlatformTest();
     ~PlatformTest() override;
 
+    // Ends the pipeline's and the badge queue's hosts with whatever they still run, then starts
+    // over with fresh statics, pointed at the server again.
+    void FreshClient();
     // Steps frames (pausing a moment between them for the wire) until `done` holds; false when it
     // still does not after `maxFrames`.
     bool StepUntil(const std::function<bool()>& done, int maxFrames = 2000, float dt = 0.01f);
