@@ -1,5 +1,7 @@
 #include "platform/net/request_cache.h"
 
+#include <cstdio>
+#include <fstream>
 #include <vector>
 
 #include "host/files.h"
@@ -12,6 +14,7 @@ namespace {
 
 const char* const kUnreadable = "AWSWrapper: dropped a cache line that is not a request, line ";
 const char* const kFull = "AWSWrapper: request cache full, dropped oldest entries: ";
+const char* const kNotWritten = "AWSWrapper: request cache not written: ";
 const char* const kTooLarge = "AWSWrapper: request too large for the cache, not cached: ";
 
 std::vector<std::string> SplitLines(const std::string& text) {
@@ -29,7 +32,21 @@ std::string JoinLines(const std::vector<std::string>& lines) {
     return text;
 }
 
-std::optional<AWSRequestModel> ReadLine(const std::string& line) {
+// The replay rewrites the file once per entry, inside a frame, so it does not wait for the disk:
+// a temporary file renamed over the old one, which readers and crashes see whole, old or new. After
+// a power cut an entry may come back and be sent twice; none is lost.
+void Rewrite(const std::string& path, const std::string& text) {
+    const std::string temporary = path + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (out.flush() && std::rename(temporary.c_str(), path.c_str()) == 0) return;
+    }
+    std::remove(temporary.c_str());
+    host::Log::Error(kNotWritten + path);
+}
+
+std::optional<AWSRequestModel> ReadLine(std::string_view line) {
     std::optional<host::Json> node = host::ParseJson(line);
     if (!node || !host::Member(*node, "apiUrl").is_string()) return std::nullopt;
     const std::string shadow = host::MemberOr(*node, "apiHeaderShadow", "");
@@ -69,27 +86,31 @@ void RequestCache::Append(AWSRequestModel request, std::string_view keyHeader) c
     }
     lines.erase(lines.begin(), oldest);
     host::Log::Warning(kFull + std::to_string(dropped));
-    host::Files::WriteAll(path_, JoinLines(lines) + line);
+    Rewrite(path_, JoinLines(lines) + line);
 }
 
+// One pass over the text: the lines up to the one taken are copied unless dropped, the rest of
+// the file is copied whole. As if split at every line feed and joined with one after each line.
 std::optional<AWSRequestModel> RequestCache::Take() const {
-    std::vector<std::string> lines = SplitLines(host::Files::ReadAll(path_).value_or(""));
+    const std::string text = host::Files::ReadAll(path_).value_or("");
+    std::string rest;
     std::optional<AWSRequestModel> request;
-    size_t taken = 0;
-    for (; taken < lines.size() && !request; ++taken) {
-        if (lines[taken].empty()) continue;
-        request = ReadLine(lines[taken]);
-        if (!request) host::Log::Warning(kUnreadable + std::to_string(taken + 1));
+    size_t begin = 0;
+    for (int number = 1; !request && begin <= text.size(); ++number) {
+        size_t end = std::min(text.find('\n', begin), text.size());
+        std::string_view line(text.data() + begin, end - begin);
+        begin = end + 1;
+        if (line.empty())
+            rest += '\n';
+        else if (!(request = ReadLine(line)))
+            host::Log::Warning(kUnreadable + std::to_string(number));
     }
     if (!request) {
-        host::Files::WriteAll(path_, "");
+        Rewrite(path_, "");
         return std::nullopt;
     }
-    // Every line but the ones taken or dropped above, empty ones included.
-    std::vector<std::string> rest;
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (i >= taken || lines[i].empty()) rest.push_back(lines[i]);
-    host::Files::WriteAll(path_, JoinLines(rest));
+    if (begin <= text.size()) rest.append(text, begin).push_back('\n');
+    Rewrite(path_, rest);
     return request;
 }
 

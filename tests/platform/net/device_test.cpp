@@ -79,10 +79,10 @@ TEST_F(DeviceTest, APostalCodeIsTheLastPostalCodeComponentOfTheFirstResult) {
 TEST_F(DeviceTest, LookupsQueryTheGeocoderWithTheirOwnCoordinates) {
     GetZipCode::defaultUrl = root + "/maps/api/geocode/json?latlng={lat},{long}&key=k";
     auto* zip = host::SceneObject::Create("Location")->AddComponent<GetZipCode>();
-    auto* second = host::SceneObject::Create("Location2")->AddComponent<GetZipCode>();
+    host::SceneObject::Create("Location2")->AddComponent<GetZipCode>();
     Step();
     EXPECT_EQ(GetZipCode::instance.get(), zip);
-    EXPECT_TRUE(second->IsMarkedForDestroy() || !engine.FindObject("Location2"));
+    EXPECT_FALSE(engine.FindObject("Location2"));  // a second location component removes its object
     EXPECT_EQ(zip->zipCodeFromLocationServices, "-1");
 
     zip->GetAddress(40.75f, -73.99f);
