@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "host/registry.h"
 #include "platform/account/badge_controller.h"
+#include "platform/account/register_account.h"
 #include "platform/support/platform_fixture.h"
 
 using Corvane::Quorbit::Badge;
@@ -25,6 +27,9 @@ TEST_F(BadgeControllerTest, AResourcePathBadgeIsQueuedInTheSameFrame) {
     Add("Local", "Images/UI/none-such");
     ASSERT_TRUE(BadgeController::instance);
     EXPECT_EQ(BadgeController::instance->gameObject()->name(), "BadgeControllerGhost");
+    Corvane::Quorbit::RegisterAccountTypes(host::Registry::Instance());
+    EXPECT_EQ(BadgeController::instance->TypeName(), "BadgeController");
+    EXPECT_TRUE(host::Registry::Instance().Find("GetZipCode"));
     EXPECT_TRUE(BadgeController::instance->gameObject()->survivesSceneChanges());
     EXPECT_EQ(Titles(), std::vector<std::string>{"Local"});
     EXPECT_FALSE(BadgeController::loadingBadges);
