@@ -1,5 +1,6 @@
 #include "host/engine.h"
 
+#include "host/credentials/credentials.h"
 #include "host/log.h"
 #include "host/net/web_requests.h"
 
@@ -38,6 +39,7 @@ void Engine::Frame(float dt) {
     RunFixedSteps();
     // 3. Web transfers and the credential store, so what finished is seen by this frame's code.
     WebRequests::Poll();
+    Credentials::Poll();
     // 4. Taps: UI first, then world colliders.
     if (inputPhase_) inputPhase_();
     // 5. Start for newcomers, then Update for everyone live.

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+
 #include "host/log.h"
 #include "host/render/picture_bytes.h"
 
@@ -49,19 +51,18 @@ std::unique_ptr<WebRequest> WebRequest::Post(std::string url, std::string body,
 
 WebRequest::WebRequest(std::string url, std::optional<std::string> body, std::vector<HttpHeader> headers)
     : url_(std::move(url)), curl_(std::make_unique<Curl>()) {
-    for (const HttpHeader& header : headers) {
-        if (!IsSafeHeader(header)) {
-            error_ = "Invalid request header: " + header.name;
-            WebRequests::Start(*this);
-            return;
-        }
+    const bool safe = std::all_of(headers.begin(), headers.end(), IsSafeHeader);
+    if (!safe) Refuse("Invalid request header");
+    if (safe && curl_->easy) {
+        Prepare(WebRequests::Settings());
+        if (body) PrepareBody(*body, headers);
     }
-    const WebSettings& settings = WebRequests::Settings();
+    WebRequests::Start(*this);
+}
+
+void WebRequest::Prepare(const WebSettings& settings) {
     CURL* easy = curl_->easy;
-    if (!easy) {
-        WebRequests::Start(*this);
-        return;
-    }
+    maxResponseBytes_ = settings.maxResponseBytes;
     curl_easy_setopt(easy, CURLOPT_URL, url_.c_str());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, curl_->error);
@@ -86,21 +87,21 @@ WebRequest::WebRequest(std::string url, std::optional<std::string> body, std::ve
         curl_blob blob{const_cast<char*>(curl_->caBundle->data()), curl_->caBundle->size(), CURL_BLOB_NOCOPY};
         curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
     }
-    if (body) {
-        curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
-        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, body->data());
-        for (const HttpHeader& header : headers) {
-            // libcurl sends "Name;" as a header with an empty value; "Name:" would drop it.
-            const std::string line =
-                header.value.empty() ? header.name + ";" : header.name + ": " + header.value;
-            curl_->headers = curl_slist_append(curl_->headers, line.c_str());
-        }
-        // No 100-continue round trip before larger bodies.
-        curl_->headers = curl_slist_append(curl_->headers, "Expect:");
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, curl_->headers);
+}
+
+void WebRequest::PrepareBody(const std::string& body, const std::vector<HttpHeader>& headers) {
+    CURL* easy = curl_->easy;
+    curl_easy_setopt(easy, CURLOPT_POST, 1L);
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, body.data());
+    for (const HttpHeader& header : headers) {
+        // libcurl sends "Name;" as a header with an empty value; "Name:" would drop it.
+        const std::string line = header.value.empty() ? header.name + ";" : header.name + ": " + header.value;
+        curl_->headers = curl_slist_append(curl_->headers, line.c_str());
     }
-    WebRequests::Start(*this);
+    // No 100-continue round trip before larger bodies.
+    curl_->headers = curl_slist_append(curl_->headers, "Expect:");
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, curl_->headers);
 }
 
 WebRequest::~WebRequest() { Release(); }
@@ -108,7 +109,8 @@ WebRequest::~WebRequest() { Release(); }
 void* WebRequest::EasyHandle() const { return curl_ ? curl_->easy : nullptr; }
 
 Texture WebRequest::texture() const {
-    if (!picture_) picture_ = done_ && !isError() ? PictureFromBytes(body_, url_) : Texture();
+    if (!done_ || isError()) return Texture();
+    if (!picture_) picture_ = PictureFromBytes(body_, url_);
     return *picture_;
 }
 
@@ -136,7 +138,7 @@ void WebRequest::Finish(int result) {
     responseCode_ = code > 0 ? code : -1;
     const auto curlResult = static_cast<CURLcode>(result);
     if (oversized_ || curlResult == CURLE_FILESIZE_EXCEEDED) {
-        error_ = "Answer larger than " + std::to_string(WebRequests::Settings().maxResponseBytes) + " bytes";
+        error_ = "Answer larger than " + std::to_string(maxResponseBytes_) + " bytes";
     } else if (curlResult != CURLE_OK) {
         error_ = curl_->error[0] ? curl_->error : curl_easy_strerror(curlResult);
     } else if (responseCode_ >= 400) {
@@ -148,7 +150,7 @@ void WebRequest::Finish(int result) {
 
 bool WebRequest::Admit(size_t bytes) {
     received_ += bytes;
-    if (received_ <= WebRequests::Settings().maxResponseBytes) return true;
+    if (received_ <= maxResponseBytes_) return true;
     oversized_ = true;
     return false;
 }

@@ -52,6 +52,8 @@ class WebRequest {
     struct Curl;
 
     WebRequest(std::string url, std::optional<std::string> body, std::vector<HttpHeader> headers);
+    void Prepare(const WebSettings& settings);
+    void PrepareBody(const std::string& body, const std::vector<HttpHeader>& headers);
     void* EasyHandle() const;
     // Keeps an earlier error.
     void Refuse(std::string error);
@@ -65,8 +67,6 @@ class WebRequest {
     bool Admit(size_t bytes);
 
     std::string url_;
-    std::optional<std::string> bodyOut_;
-    std::vector<HttpHeader> headersOut_;
     std::unique_ptr<Curl> curl_;
     bool done_ = false;
     bool oversized_ = false;
@@ -75,6 +75,8 @@ class WebRequest {
     std::map<std::string, std::string> headers_;
     std::string body_;
     size_t received_ = 0;
+    // The limit when the transfer started; a later Configure does not move it.
+    size_t maxResponseBytes_ = 0;
     mutable std::optional<Texture> picture_;
 };
 
