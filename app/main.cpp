@@ -8,9 +8,11 @@
 #include "game_setup.h"
 #include "headless/game_state.h"
 #include "headless/headless.h"
+#include "host/files.h"
 #include "host/input/input.h"
 #include "host/log.h"
 #include "options.h"
+#include "platform_server/standalone.h"
 #include "windowed/windowed.h"
 
 namespace {
@@ -34,6 +36,20 @@ std::optional<int> PlayWindowed(const Options& options) {
     if (orrin::windowed::Run(game.engine(), std::move(window)) == orrin::windowed::RunResult::NoDisplay)
         return std::nullopt;
     return 0;
+}
+
+// The reference platform server alone, with the game's content and data folder.
+int ServePlatform(const Options& options) {
+    platform_server::ServerOptions server;
+    server.port = options.port;
+    server.dataFolder = options.dataDir.empty() ? host::Files::DefaultDataFolder() : options.dataDir;
+    server.logToStderr = true;
+    std::string reason;
+    if (!platform_server::UseContentFolder(options.contentDir, server, reason)) {
+        std::cerr << "platform server: " << reason << std::endl;
+        return 1;
+    }
+    return platform_server::RunUntilSignalled(std::move(server), std::cout, std::cerr);
 }
 
 int Play(Options options) {
@@ -61,6 +77,7 @@ int main(int argc, char** argv) {
         host::Log::SetStderr(false);
         return CheckContent(folder, std::cout);
     }
+    if (options->platformServer) return ServePlatform(*options);
     StartServices(options->dataDir);
     const int code = Play(*options);
     StopServices();

@@ -14,6 +14,9 @@ const char* const kUsage =
     "  --explore N            tap N random tap targets headless, watching for a locked room\n"
     "  --seed S               the seed of --explore (default: 1)\n"
     "  --check-content [DIR]  check a content folder (default: the --content one)\n"
+    "  --platform-server      run the reference platform server alone on 127.0.0.1, its database and\n"
+    "                         outbox in the data folder, until SIGINT or SIGTERM\n"
+    "  --port N               the port of --platform-server (default: 0, a free one)\n"
     "  --help                 this text\n"
     "Without a display (DISPLAY and WAYLAND_DISPLAY unset) the game plays --autoplay.\n";
 
@@ -38,6 +41,7 @@ std::optional<Options> Refuse(const char* why, const char* what) {
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
     Options options;
+    bool portGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -63,9 +67,16 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             options.explore = taps;
         } else if (arg == "--seed" && hasValue) {
             if (!ParseCount(argv[++i], options.seed)) return Refuse("not a seed:", argv[i]);
+        } else if (arg == "--platform-server") {
+            options.platformServer = true;
+        } else if (arg == "--port" && hasValue) {
+            if (!ParseCount(argv[++i], options.port) || options.port > 65535)
+                return Refuse("not a port:", argv[i]);
+            portGiven = true;
         } else {
             return Refuse("unknown option or missing value:", argv[i]);
         }
     }
+    if (portGiven && !options.platformServer) return Refuse("--port goes with", "--platform-server");
     return options;
 }

@@ -17,6 +17,9 @@ struct Options {
     unsigned seed = 1;
     // The content folder to check; empty: the --content one.
     std::optional<std::string> checkContent;
+    // Run the reference platform server alone, on this port (0: a free one).
+    bool platformServer = false;
+    int port = 0;
 };
 
 // The options, or nothing after printing why the command line was refused.

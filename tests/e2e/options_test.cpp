@@ -49,10 +49,28 @@ TEST(OptionsTest, CheckContentTakesAnOptionalFolder) {
     }
 }
 
+TEST(OptionsTest, ThePlatformServerAndItsPort) {
+    auto options = Parse({"--platform-server", "--port", "8123"});
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options->platformServer);
+    EXPECT_EQ(options->port, 8123);
+    options = Parse({"--platform-server"});
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->port, 0);
+    EXPECT_FALSE(Parse({})->platformServer);
+}
+
 TEST(OptionsTest, RefusesBadValues) {
     const std::vector<std::vector<std::string>> refused = {
-        {"--explore", "many"}, {"--explore", "-3"}, {"--seed", "x"},
-        {"--frames", "1.5"},   {"--explore"},       {"--fly"},
+        {"--explore", "many"},
+        {"--explore", "-3"},
+        {"--seed", "x"},
+        {"--frames", "1.5"},
+        {"--explore"},
+        {"--fly"},
+        {"--platform-server", "--port", "65536"},
+        {"--platform-server", "--port", "http"},
+        {"--port", "80"},
     };
     ::testing::internal::CaptureStderr();
     for (const auto& args : refused) EXPECT_FALSE(Parse(args)) << args.front();

@@ -67,12 +67,15 @@ class ServerTest : public ::testing::Test {
 
     testsupport::TempDir dir;
     ManualClock clock;
-    std::unique_ptr<platform_server::PlatformServer> server;
-    std::string root;
 
   private:
+    // Before the server: its threads write here until it has stopped.
     std::mutex logMutex_;
     std::vector<std::string> log_;
+
+  public:
+    std::unique_ptr<platform_server::PlatformServer> server;
+    std::string root;
 };
 
 }  // namespace servertest

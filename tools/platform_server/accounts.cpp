@@ -61,13 +61,13 @@ std::string Accounts::Hash(std::string_view password) {
 Accounts::Created Accounts::Create(const Account& account, std::string_view password) {
     const std::string hash = Hash(password);
     if (hash.empty()) return Created::Failed;
-    auto lock = db_.Lock();
-    if (db_.Prepare("SELECT 1 FROM accounts WHERE email = ?1").Bind(1, account.email).Step())
+    auto db = db_.Write();
+    if (db->Prepare("SELECT 1 FROM accounts WHERE email = ?1").Bind(1, account.email).Step())
         return Created::EmailTaken;
     const bool ok =
-        db_.Prepare(
-               "INSERT INTO accounts (email, password_hash, first_name, last_name, zip_code, luid, "
-               "created_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)")
+        db->Prepare(
+              "INSERT INTO accounts (email, password_hash, first_name, last_name, zip_code, luid, "
+              "created_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)")
             .Bind(1, account.email)
             .Bind(2, hash)
             .Bind(3, account.firstName)
@@ -81,14 +81,14 @@ Accounts::Created Accounts::Create(const Account& account, std::string_view pass
 
 // The account's tokens stay behind: a profile asked for with one of them finds no profile.
 bool Accounts::Remove(std::string_view email) {
-    auto lock = db_.Lock();
-    return db_.Prepare("DELETE FROM accounts WHERE email = ?1").Bind(1, email).Run() && db_.Changes() > 0;
+    auto db = db_.Write();
+    return db->Prepare("DELETE FROM accounts WHERE email = ?1").Bind(1, email).Run() && db->Changes() > 0;
 }
 
 template <typename Key>
 std::optional<Account> Accounts::FindWhere(const char* sql, Key key) {
-    auto lock = db_.Lock();
-    Query row = db_.Prepare(sql);
+    auto db = db_.Read();
+    Query row = db->Prepare(sql);
     row.Bind(1, key);
     if (!row.Step()) return std::nullopt;
     return Account{row.Int(0), row.Text(1), row.Text(2), row.Text(3), row.Text(4), row.Text(5)};
@@ -110,8 +110,8 @@ std::optional<Account> Accounts::FindById(int64_t id) {
 }
 
 std::optional<std::string> Accounts::PasswordHash(int64_t accountId) {
-    auto lock = db_.Lock();
-    Query row = db_.Prepare("SELECT password_hash FROM accounts WHERE id = ?1");
+    auto db = db_.Read();
+    Query row = db->Prepare("SELECT password_hash FROM accounts WHERE id = ?1");
     row.Bind(1, accountId);
     if (!row.Step()) return std::nullopt;
     return row.Text(0);
@@ -129,8 +129,8 @@ bool Accounts::VerifyPassword(int64_t accountId, std::string_view password) {
 bool Accounts::SetPassword(int64_t accountId, std::string_view password) {
     const std::string hash = Hash(password);
     if (hash.empty()) return false;
-    auto lock = db_.Lock();
-    return db_.Prepare("UPDATE accounts SET password_hash = ?2 WHERE id = ?1")
+    auto db = db_.Write();
+    return db->Prepare("UPDATE accounts SET password_hash = ?2 WHERE id = ?1")
         .Bind(1, accountId)
         .Bind(2, hash)
         .Run();
@@ -140,17 +140,17 @@ std::optional<IssuedTokens> Accounts::IssueTokens(int64_t accountId) {
     const int64_t now = UnixSeconds(clock_);
     IssuedTokens tokens{secrets::RandomToken(), now + kAccessSeconds, secrets::RandomToken(),
                         now + kRefreshSeconds};
-    auto lock = db_.Lock();
-    Database::Transaction transaction(db_);
+    auto db = db_.Write();
+    Database::Transaction transaction(db);
     // Tokens long dead are of no use to anyone.
-    db_.Prepare("DELETE FROM tokens WHERE account_id = ?1 AND expires_at < ?2")
+    db->Prepare("DELETE FROM tokens WHERE account_id = ?1 AND expires_at < ?2")
         .Bind(1, accountId)
         .Bind(2, now - kPruneAfterSeconds)
         .Run();
     for (auto [token, kind, expires] :
          {std::tuple{&tokens.accessToken, TokenKind::Access, tokens.accessExpires},
           std::tuple{&tokens.refreshToken, TokenKind::Refresh, tokens.refreshExpires}}) {
-        if (!db_.Prepare("INSERT INTO tokens (hash, account_id, kind, expires_at) VALUES (?1, ?2, ?3, ?4)")
+        if (!db->Prepare("INSERT INTO tokens (hash, account_id, kind, expires_at) VALUES (?1, ?2, ?3, ?4)")
                  .Bind(1, secrets::Sha256Hex(*token))
                  .Bind(2, accountId)
                  .Bind(3, Kind(kind))
@@ -164,8 +164,8 @@ std::optional<IssuedTokens> Accounts::IssueTokens(int64_t accountId) {
 
 std::optional<int64_t> Accounts::TokenOwner(std::string_view token, TokenKind kind, bool evenExpired) {
     if (token.empty()) return std::nullopt;
-    auto lock = db_.Lock();
-    Query row = db_.Prepare("SELECT account_id, expires_at FROM tokens WHERE hash = ?1 AND kind = ?2");
+    auto db = db_.Read();
+    Query row = db->Prepare("SELECT account_id, expires_at FROM tokens WHERE hash = ?1 AND kind = ?2");
     row.Bind(1, secrets::Sha256Hex(token)).Bind(2, Kind(kind));
     if (!row.Step()) return std::nullopt;
     if (!evenExpired && row.Int(1) <= UnixSeconds(clock_)) return std::nullopt;
@@ -174,12 +174,12 @@ std::optional<int64_t> Accounts::TokenOwner(std::string_view token, TokenKind ki
 
 std::optional<int64_t> Accounts::RenewAccessToken(std::string_view token) {
     const int64_t expires = UnixSeconds(clock_) + kAccessSeconds;
-    auto lock = db_.Lock();
-    const bool renewed = db_.Prepare("UPDATE tokens SET expires_at = ?2 WHERE hash = ?1 AND kind = 'access'")
+    auto db = db_.Write();
+    const bool renewed = db->Prepare("UPDATE tokens SET expires_at = ?2 WHERE hash = ?1 AND kind = 'access'")
                              .Bind(1, secrets::Sha256Hex(token))
                              .Bind(2, expires)
                              .Run() &&
-                         db_.Changes() > 0;
+                         db->Changes() > 0;
     if (!renewed) return std::nullopt;
     return expires;
 }

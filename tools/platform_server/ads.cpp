@@ -2,18 +2,26 @@
 
 namespace platform_server {
 
+namespace {
+
+AdRecord Record(const Query& row) {
+    return {row.Text(0), row.Text(1), row.Text(2), row.Text(3), row.Text(4), row.Text(5)};
+}
+
+}  // namespace
+
 bool Ads::PutRegion(std::string_view prefix, std::string_view region) {
-    auto lock = db_.Lock();
-    return db_.Prepare("INSERT OR REPLACE INTO regions (prefix, region) VALUES (?1, ?2)")
+    auto db = db_.Write();
+    return db->Prepare("INSERT OR REPLACE INTO regions (prefix, region) VALUES (?1, ?2)")
         .Bind(1, prefix)
         .Bind(2, region)
         .Run();
 }
 
 bool Ads::Put(const AdRecord& ad) {
-    auto lock = db_.Lock();
-    return db_
-        .Prepare(
+    auto db = db_.Write();
+    return db
+        ->Prepare(
             "INSERT OR REPLACE INTO ads (adid, region, text, sponsor_url, url, url2) "
             "VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
         .Bind(1, ad.adid)
@@ -27,9 +35,9 @@ bool Ads::Put(const AdRecord& ad) {
 
 std::string Ads::RegionOf(std::string_view zip) {
     if (zip.empty() || zip == "-1") return kDefaultRegion;
-    auto lock = db_.Lock();
+    auto db = db_.Read();
     // substr() compares the prefix as text, so LIKE's wildcards in a postal code mean nothing.
-    Query row = db_.Prepare(
+    Query row = db->Prepare(
         "SELECT region FROM regions WHERE substr(?1, 1, length(prefix)) = prefix "
         "ORDER BY length(prefix) DESC LIMIT 1");
     row.Bind(1, zip);
@@ -38,13 +46,28 @@ std::string Ads::RegionOf(std::string_view zip) {
 
 std::optional<AdRecord> Ads::Find(std::string_view adid, std::string_view zip) {
     const std::string region = RegionOf(zip);
-    auto lock = db_.Lock();
-    Query row = db_.Prepare(
+    auto db = db_.Read();
+    Query row = db->Prepare(
         "SELECT adid, region, text, sponsor_url, url, url2 FROM ads WHERE adid = ?1 AND region IN (?2, ?3) "
         "ORDER BY region = ?3 LIMIT 1");
     row.Bind(1, adid).Bind(2, region).Bind(3, kDefaultRegion);
     if (!row.Step()) return std::nullopt;
-    return AdRecord{row.Text(0), row.Text(1), row.Text(2), row.Text(3), row.Text(4), row.Text(5)};
+    return Record(row);
+}
+
+std::vector<AdRecord> Ads::ForSponsor(std::string_view sponsorUrl, std::string_view zip) {
+    std::vector<std::string> ids;
+    {
+        auto db = db_.Read();
+        Query row = db->Prepare("SELECT DISTINCT adid FROM ads WHERE sponsor_url = ?1 ORDER BY adid");
+        row.Bind(1, sponsorUrl);
+        while (row.Step()) ids.push_back(row.Text(0));
+    }
+    std::vector<AdRecord> ads;
+    for (const std::string& id : ids)
+        if (std::optional<AdRecord> ad = Find(id, zip); ad && ad->sponsorUrl == sponsorUrl)
+            ads.push_back(*ad);
+    return ads;
 }
 
 }  // namespace platform_server

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform_server/sql.h"
 
@@ -33,6 +34,8 @@ class Ads {
 
     std::string RegionOf(std::string_view zip);
     std::optional<AdRecord> Find(std::string_view adid, std::string_view zip);
+    // The ads of the zip's region (or the default one) that link to this sponsor's page, by ad id.
+    std::vector<AdRecord> ForSponsor(std::string_view sponsorUrl, std::string_view zip);
 
   private:
     Database& db_;

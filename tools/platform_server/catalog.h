@@ -65,7 +65,8 @@ class Catalog {
     std::vector<Badge> Awarded(int64_t accountId, std::string_view gameId);
 
   private:
-    bool Award(int64_t accountId, const Game& game, const std::string& tag, std::vector<Badge>& awarded);
+    bool Award(Database::Session& db, int64_t accountId, const Game& game, const std::string& tag,
+               std::vector<Badge>& awarded);
 
     Database& db_;
     Clock clock_;

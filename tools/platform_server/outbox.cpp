@@ -73,18 +73,18 @@ std::optional<std::string> Outbox::Send(const Mail& mail) {
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
     const int64_t now = UnixSeconds(clock_);
-    auto lock = db_.Lock();
-    Database::Transaction transaction(db_);
-    if (!db_.Prepare("INSERT INTO outbox (recipient, subject, file, created_at) VALUES (?1, ?2, '', ?3)")
+    auto db = db_.Write();
+    Database::Transaction transaction(db);
+    if (!db->Prepare("INSERT INTO outbox (recipient, subject, file, created_at) VALUES (?1, ?2, '', ?3)")
              .Bind(1, mail.to)
              .Bind(2, mail.subject)
              .Bind(3, now)
              .Run())
         return std::nullopt;
-    const long long id = db_.LastInsertId();
+    const long long id = db->LastInsertId();
     const std::string path = folder_ + "/" + std::to_string(id) + ".eml";
     if (!WriteWhole(path, Message(mail, id, now))) return std::nullopt;
-    if (!db_.Prepare("UPDATE outbox SET file = ?2 WHERE id = ?1").Bind(1, id).Bind(2, path).Run() ||
+    if (!db->Prepare("UPDATE outbox SET file = ?2 WHERE id = ?1").Bind(1, id).Bind(2, path).Run() ||
         !transaction.Commit()) {
         ::unlink(path.c_str());
         return std::nullopt;

@@ -70,7 +70,8 @@ bool PlatformServer::Impl::Open() {
     log.SetSink(options.logSink);
     log.SetFile(options.dataFolder + "/" + kLogFile);
     const std::string file = options.DatabasePath();
-    db = Database::Open(file, error);
+    // One connection per worker, and one for the thread that starts the server.
+    db = Database::Open(file, static_cast<size_t>(std::max(1, options.threads)) + 1, error);
     if (!db) {
         error = "database " + file + ": " + error;
         return false;
@@ -94,6 +95,8 @@ bool PlatformServer::Impl::Serve() {
     http.set_payload_max_length(options.maxBodyBytes);
     http.set_keep_alive_timeout(kKeepAliveSeconds);
     http.set_keep_alive_max_count(kKeepAliveRequests);
+    // An answer goes out in two writes (head, then body); Nagle would hold the second back.
+    http.set_tcp_nodelay(true);
     AddRoutes(http, *context);
     port = options.port == 0 ? http.bind_to_any_port(options.host) : options.port;
     if (port <= 0 || (options.port != 0 && !http.bind_to_port(options.host, options.port))) {

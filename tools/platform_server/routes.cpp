@@ -82,15 +82,6 @@ void SpoilAnswer(httplib::Response& res) {
     });
 }
 
-using Route = std::function<void(const httplib::Request&, httplib::Response&)>;
-
-httplib::Server::Handler Spoilable(Route route) {
-    return [route = std::move(route)](const httplib::Request& req, httplib::Response& res) {
-        route(req, res);
-        SpoilAnswer(res);
-    };
-}
-
 void Send(httplib::Response& res, const Answer& answer) {
     res.status = answer.status;
     if (answer.retryAfterSeconds > 0) res.set_header("Retry-After", std::to_string(answer.retryAfterSeconds));
@@ -106,6 +97,13 @@ std::string CodeOf(const httplib::Response& res) {
 }
 
 }  // namespace
+
+httplib::Server::Handler Spoilable(httplib::Server::Handler route) {
+    return [route = std::move(route)](const httplib::Request& req, httplib::Response& res) {
+        route(req, res);
+        SpoilAnswer(res);
+    };
+}
 
 std::string LoggedPath(const std::string& path) {
     if (StartsWith(path, kTokenPagePrefix)) return std::string(kTokenPagePrefix) + "[token]";
@@ -138,6 +136,7 @@ void AddRoutes(httplib::Server& server, RouteContext& context) {
         }));
     server.Get(kHealthPath,
                [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+    AddPageRoutes(server, context);
     if (!context.staticFolder.empty()) server.set_mount_point("/static", context.staticFolder);
 }
 

@@ -32,6 +32,12 @@ struct RouteContext {
 // the geocoder, the static pictures and "/health"; faults on demand and the log of each request.
 void AddRoutes(httplib::Server& server, RouteContext& context);
 
+// The web pages (the routes' own file).
+void AddPageRoutes(httplib::Server& server, RouteContext& context);
+
+// A route whose answer a fault on demand may spoil after it is made.
+httplib::Server::Handler Spoilable(httplib::Server::Handler route);
+
 // The path as it may be logged: no query, and no token standing in it.
 std::string LoggedPath(const std::string& path);
 

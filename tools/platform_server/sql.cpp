@@ -1,5 +1,7 @@
 #include "platform_server/sql.h"
 
+#include <algorithm>
+
 namespace platform_server {
 
 namespace {
@@ -7,8 +9,6 @@ namespace {
 // Times are Unix seconds; e-mail addresses compare without regard to ASCII case.
 constexpr const char* kSchema = R"(
 PRAGMA journal_mode = WAL;
-PRAGMA synchronous = NORMAL;
-PRAGMA foreign_keys = ON;
 CREATE TABLE IF NOT EXISTS accounts (
   id INTEGER PRIMARY KEY,
   email TEXT NOT NULL UNIQUE COLLATE NOCASE,
@@ -78,6 +78,8 @@ CREATE TABLE IF NOT EXISTS outbox (
   created_at INTEGER NOT NULL);
 )";
 
+// Every connection's own settings; WAL is kept in the file.
+constexpr const char* kConnectionSetUp = "PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;";
 constexpr int kBusyTimeoutMs = 5000;
 
 }  // namespace
@@ -108,48 +110,97 @@ std::string Query::Text(int column) const {
 
 int64_t Query::Int(int column) const { return sqlite3_column_int64(statement_, column); }
 
-std::unique_ptr<Database> Database::Open(const std::string& path, std::string& reason) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                        nullptr) != SQLITE_OK) {
-        reason = db ? sqlite3_errmsg(db) : "out of memory";
-        sqlite3_close(db);
-        return nullptr;
-    }
-    std::unique_ptr<Database> database(new Database(db));
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    if (!database->Execute(kSchema)) {
-        reason = database->Error();
-        return nullptr;
-    }
-    return database;
-}
-
-Database::~Database() {
+Connection::~Connection() {
     for (auto& [sql, statement] : statements_) sqlite3_finalize(statement);
     sqlite3_close(db_);
 }
 
 // Statements are cached by the address of their text, which is always a literal.
-Query Database::Prepare(const char* sql) {
+Query Connection::Prepare(const char* sql) {
     sqlite3_stmt*& statement = statements_[sql];
     if (!statement) sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
     return Query(statement);
 }
 
-bool Database::Execute(const char* sql) {
+bool Connection::Execute(const char* sql) {
     return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-Database::Transaction::Transaction(Database& db) : db_(db) { db_.Execute("BEGIN IMMEDIATE"); }
+std::unique_ptr<Connection> Database::Connect(std::string& reason) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
+        reason = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close(db);
+        return nullptr;
+    }
+    auto connection = std::make_unique<Connection>(db);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    if (!connection->Execute(kConnectionSetUp)) {
+        reason = connection->Error();
+        return nullptr;
+    }
+    return connection;
+}
+
+std::unique_ptr<Database> Database::Open(const std::string& path, size_t connections, std::string& reason) {
+    std::unique_ptr<Database> database(new Database(path, std::max<size_t>(1, connections)));
+    std::unique_ptr<Connection> first = database->Connect(reason);
+    if (!first) return nullptr;
+    if (!first->Execute(kSchema)) {
+        reason = first->Error();
+        return nullptr;
+    }
+    database->free_.push_back(first.get());
+    database->all_.push_back(std::move(first));
+    return database;
+}
+
+// A new connection is opened while the pool has room; one that fails to open is not counted, and
+// the caller waits for one of the others.
+Connection& Database::Acquire() {
+    std::unique_lock lock(poolMutex_);
+    while (free_.empty()) {
+        if (all_.size() < max_) {
+            std::string reason;
+            if (std::unique_ptr<Connection> connection = Connect(reason)) {
+                all_.push_back(std::move(connection));
+                return *all_.back();
+            }
+        }
+        released_.wait(lock);
+    }
+    Connection* connection = free_.back();
+    free_.pop_back();
+    return *connection;
+}
+
+void Database::Release(Connection* connection) {
+    {
+        std::lock_guard lock(poolMutex_);
+        free_.push_back(connection);
+    }
+    released_.notify_one();
+}
+
+Database::Session Database::Read() { return Session(*this, Acquire(), {}); }
+
+Database::Session Database::Write() {
+    std::unique_lock writing(writeMutex_);
+    return Session(*this, Acquire(), std::move(writing));
+}
+
+Database::Transaction::Transaction(Session& session) : session_(session) {
+    session_->Execute("BEGIN IMMEDIATE");
+}
 
 Database::Transaction::~Transaction() {
-    if (!done_) db_.Execute("ROLLBACK");
+    if (!done_) session_->Execute("ROLLBACK");
 }
 
 bool Database::Transaction::Commit() {
     done_ = true;
-    return db_.Execute("COMMIT");
+    return session_->Execute("COMMIT");
 }
 
 }  // namespace platform_server

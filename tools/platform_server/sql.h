@@ -2,18 +2,19 @@
 
 #include <sqlite3.h>
 
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform_server {
 
 // One prepared statement in use: bind by position (from 1), step, read columns (from 0). It is reset
-// and its bindings cleared when it goes, so the database's cached statement is ready again.
+// and its bindings cleared when it goes, so the connection's cached statement is ready again.
 class Query {
   public:
     explicit Query(sqlite3_stmt* statement) : statement_(statement) {}
@@ -35,40 +36,80 @@ class Query {
     sqlite3_stmt* statement_;
 };
 
-// The server's one SQLite database: WAL, every statement prepared once and cached. The connection
-// is shared by the server's threads, so every use holds the lock that `Lock()` returns.
-class Database {
+// One SQLite connection with its statements, each prepared once.
+class Connection {
   public:
-    // Opens (or creates) the file and applies the schema; nothing, with the reason, on failure.
-    static std::unique_ptr<Database> Open(const std::string& path, std::string& reason);
-    ~Database();
+    explicit Connection(sqlite3* db) : db_(db) {}
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
 
-    [[nodiscard]] std::unique_lock<std::mutex> Lock() { return std::unique_lock<std::mutex>(mutex_); }
     Query Prepare(const char* sql);
     bool Execute(const char* sql);
-    // A transaction that rolls back unless committed.
-    class Transaction {
-      public:
-        explicit Transaction(Database& db);
-        ~Transaction();
-        bool Commit();
-
-      private:
-        Database& db_;
-        bool done_ = false;
-    };
-
     int64_t LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
     // Rows the last statement changed.
     int Changes() const { return sqlite3_changes(db_); }
     std::string Error() const { return sqlite3_errmsg(db_); }
 
   private:
-    explicit Database(sqlite3* db) : db_(db) {}
-
     sqlite3* db_;
-    std::mutex mutex_;
     std::map<const char*, sqlite3_stmt*> statements_;
+};
+
+// The server's one SQLite database file (WAL) behind a pool of connections, so that the server's
+// threads read side by side. Writers take turns on a lock of their own rather than SQLite's busy
+// wait, which sleeps.
+class Database {
+  public:
+    // A connection lent for a while; a writing one holds the write lock too.
+    class Session {
+      public:
+        Session(Database& db, Connection& connection, std::unique_lock<std::mutex> writing)
+            : db_(db), connection_(&connection), writing_(std::move(writing)) {}
+        ~Session() { db_.Release(connection_); }
+        Session(const Session&) = delete;
+        Session& operator=(const Session&) = delete;
+
+        Connection* operator->() { return connection_; }
+
+      private:
+        Database& db_;
+        Connection* connection_;
+        std::unique_lock<std::mutex> writing_;
+    };
+
+    // A transaction on a writing session that rolls back unless committed.
+    class Transaction {
+      public:
+        explicit Transaction(Session& session);
+        ~Transaction();
+        bool Commit();
+
+      private:
+        Session& session_;
+        bool done_ = false;
+    };
+
+    // Opens (or creates) the file and applies the schema; nothing, with the reason, on failure.
+    // At most `connections` are open at once; a session waits for one beyond that.
+    static std::unique_ptr<Database> Open(const std::string& path, size_t connections, std::string& reason);
+
+    Session Read();
+    Session Write();
+
+  private:
+    Database(std::string path, size_t connections) : path_(std::move(path)), max_(connections) {}
+    std::unique_ptr<Connection> Connect(std::string& reason);
+    Connection& Acquire();
+    void Release(Connection* connection);
+
+    std::string path_;
+    size_t max_;
+    std::mutex poolMutex_;
+    std::condition_variable released_;
+    std::vector<std::unique_ptr<Connection>> all_;
+    std::vector<Connection*> free_;
+    std::mutex writeMutex_;
 };
 
 }  // namespace platform_server

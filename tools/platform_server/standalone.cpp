@@ -51,7 +51,7 @@ int RunUntilSignalled(ServerOptions options, std::ostream& out, std::ostream& er
 bool AddAccount(const ServerOptions& options, const Account& account, std::string_view password,
                 std::string& reason) {
     if (reason = Accounts::CheckNewAccount(account, password); !reason.empty()) return false;
-    std::unique_ptr<Database> db = Database::Open(options.DatabasePath(), reason);
+    std::unique_ptr<Database> db = Database::Open(options.DatabasePath(), 1, reason);
     if (!db) return false;
     Accounts accounts(*db, options.clock, options.passwordCost);
     switch (accounts.Create(account, password)) {

@@ -1,0 +1,50 @@
+// The outbox's message files.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+#include "platform_server/outbox.h"
+#include "platform_server/server_fixture.h"
+#include "support/temp_dir.h"
+
+namespace servertest {
+
+namespace {
+
+using platform_server::Database;
+using platform_server::Mail;
+using platform_server::Outbox;
+
+TEST(OutboxFiles, HeadersStayOneLineAndNonAsciiIsEncoded) {
+    testsupport::TempDir dir;
+    std::string reason;
+    std::unique_ptr<Database> db = Database::Open(dir.File("db.sqlite3"), 1, reason);
+    ASSERT_TRUE(db) << reason;
+    ManualClock clock;
+    Outbox outbox(*db, dir.File("outbox"), clock.AsClock());
+    std::optional<std::string> file = outbox.Send(
+        {"lucia@example.com\r\nBcc: everyone@example.com", "Tu certificado: Señal", "Hola,\nLucía\n"});
+    ASSERT_TRUE(file);
+    EXPECT_EQ(*file, dir.File("outbox/1.eml"));
+    std::ifstream in(*file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(),
+              "From: Quorbit Certificates <certificates@quorbit.localhost>\r\n"
+              "To: lucia@example.com  Bcc: everyone@example.com\r\n"
+              "Subject: =?utf-8?B?VHUgY2VydGlmaWNhZG86IFNlw7FhbA==?=\r\n"
+              "Date: Fri, 25 Dec 2026 00:00:00 +0000\r\n"
+              "Message-ID: <1.1798156800@quorbit.localhost>\r\n"
+              "MIME-Version: 1.0\r\n"
+              "Content-Type: text/plain; charset=utf-8\r\n"
+              "Content-Transfer-Encoding: 8bit\r\n"
+              "\r\n"
+              "Hola,\r\nLucía\r\n");
+}
+
+}  // namespace
+
+}  // namespace servertest
