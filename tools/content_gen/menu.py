@@ -111,7 +111,7 @@ def main_menu_scene():
 def epilogue_scene():
     box = "EpilogueUI/TextBox"
     return {"objects": [
-        ui.scene_changer(),
+        ui.world_camera(), ui.scene_changer(),
         picture("Backdrop", "Epilogue/background", 0, 640, 360),
         obj("Orrin", [comp("SpriteRenderer", {"sprite": "Images/CharacterStates/proud", "sortingOrder": PEOPLE})],
             position=[560, 350, 0], scale=PICTURE_SCALE),

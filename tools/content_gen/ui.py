@@ -37,6 +37,14 @@ def ui_button(name, words, x, y, w, h, calls, size=22, picture="button", active=
 
 # ---- The fading layer all scene changes go through.
 
+def world_camera():
+    """World units are the pixels of the 1280x720 screen; the camera maps them into the window at
+    any size, the same letterbox the interface is scaled into."""
+    return obj("Main Camera", [comp("Camera", {"orthographic": True, "orthographicSize": 360,
+                                               "backgroundColor": rgb("#000000")})],
+               position=[640, 360, -10])
+
+
 def scene_changer():
     path = "SceneChanger"
     indicator = lambda name, words, picture: obj(  # noqa: E731
