@@ -276,7 +276,8 @@ def room_scene(room):
     # its dialogue on that same frame. The controller comes before the state changers: it finds the
     # tappable objects on its first frame, before they hide the ones the stored states do not show.
     # The story comes last, once everything it talks to has started.
-    roots = [ui.world_camera(), ui.scene_changer(), ui.game_saver(), ui.ui_manager(), ui.room_ui(), ui.panels(), ui.popups(),
+    roots = [ui.world_camera(), ui.scene_changer(), ui.game_saver(), ui.ui_manager(), ui.room_ui(),
+             ui.room_confirmations(), ui.panels(), ui.popups(),
              room_controller(room), ui.minigame_loader(), click_blocker(), environment(room)]
     roots += [door_object(door) for door in room.doors]
     roots += [EXTRAS[key](room) for key in room.extra if key in EXTRAS]

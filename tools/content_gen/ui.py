@@ -15,6 +15,7 @@ ORDER_PUZZLE = 5
 ORDER_QUIZ = 10
 ORDER_PANELS = 20
 ORDER_POPUPS = 25
+ORDER_CONFIRM = 30
 ORDER_AUDIO = 90
 ORDER_FADER = 100
 
@@ -33,6 +34,25 @@ def hidden_group():
 def ui_button(name, words, x, y, w, h, calls, size=22, picture="button", active=True, extra=()):
     return obj(name, [rect(x, y, w, h), image(UI + picture), button(*calls), *extra],
                [label("Label", words, 0, 0, w - 16, h - 8, size, INK)], active=active)
+
+
+def confirmation_box(path, question, yes_words, on_confirmed, ask_while_active=None):
+    """A modal question at `path`: it dims the whole screen and catches every tap behind it. Its
+    ConfirmationBox's Ask shows it (or goes straight on when `ask_while_active` is not shown)."""
+    fields = {"showTween": {"object": path, "component": "TweenAlpha"}, "onConfirmed": on_confirmed}
+    if ask_while_active:
+        fields["askWhileActive"] = {"object": ask_while_active}
+    box = lambda operation: [call(path, "ConfirmationBox", operation)]  # noqa: E731
+    return obj(path.rsplit("/", 1)[-1], [
+        stretched(), *hidden_group(), fade(0, 1, 0.15), image(color=rgb("#0b0e14", 0.6)),
+        comp("ConfirmationBox", fields),
+    ], [
+        obj("Box", [rect(0, 0, 640, 280), image(UI + "panel")], [
+            label("Question", question, 0, 40, 560, 150, 24, INK),
+            ui_button("Yes", yes_words, -140, -90, 220, 60, box("Confirm")),
+            ui_button("No", "CANCEL", 140, -90, 220, 60, box("Cancel")),
+        ]),
+    ])
 
 
 # ---- The fading layer all scene changes go through.
@@ -153,7 +173,7 @@ def room_ui():
     goals = "RoomUI/GoalsButton"
     return obj("RoomUI", [canvas(ORDER_ROOM_UI)], [
         ui_button("MenuButton", "MENU", -560, 315, 130, 56,
-                  [call("RoomUI/MenuButton", "QuitToMenu", "ReturnToMenu")], extra=[comp("QuitToMenu")]),
+                  [call("Confirm/QuitBox", "ConfirmationBox", "Ask")], extra=[comp("QuitToMenu")]),
         obj("GoalsButton", [rect(-415, 315, 140, 56), image(UI + "button"),
                             button(call(panel_path, "QuestPanel", "Show"), set_active(goals, False))],
             [label("Label", "GOALS", 0, 0, 120, 48, 22, INK),
@@ -181,6 +201,15 @@ def room_ui():
                       [call(panel_path, "QuestPanel", "Hide"), set_active(goals, True)], size=20),
         ]),
     ])
+
+
+def room_confirmations():
+    """Going back to the menu from a room keeps nothing since the last door: it asks first."""
+    return obj("Confirm", [canvas(ORDER_CONFIRM)], [confirmation_box(
+        "Confirm/QuitBox",
+        "Back to the main menu?\nEverything since you last went through a door will be lost: "
+        "the game saves at the doors.",
+        "MENU", [call("RoomUI/MenuButton", "QuitToMenu", "ReturnToMenu")])])
 
 
 def wiring(extra=()):
