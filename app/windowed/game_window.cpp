@@ -8,6 +8,7 @@
 
 #include "host/device/application.h"
 #include "host/device/audio_backend.h"
+#include "host/device/notice.h"
 #include "host/device/screen.h"
 #include "host/engine.h"
 #include "host/input/input.h"
@@ -221,8 +222,11 @@ void GameWindow::HandleKey(const SDL_KeyboardEvent& key) {
 
 void GameWindow::Render() {
     painter_->Draw(letterbox_);
-    if (std::exchange(screenshotAsked_, false))
-        windowed::SaveScreenshot(renderer_.get(), NextScreenshotPath());
+    if (std::exchange(screenshotAsked_, false)) {
+        const std::string file = NextScreenshotPath();
+        // The shot is of this frame; the note comes on the next ones.
+        if (windowed::SaveScreenshot(renderer_.get(), file)) host::Notice::Show(kScreenshotSaved + file);
+    }
     SDL_RenderPresent(renderer_.get());
 }
 
