@@ -11,6 +11,7 @@
 #include "host/input/input.h"
 #include "host/log.h"
 #include "options.h"
+#include "watched_autoplay.h"
 #include "windowed/windowed.h"
 
 namespace {
@@ -36,9 +37,21 @@ std::optional<int> PlayWindowed(const Options& options) {
     return 0;
 }
 
+// The exit code, or nothing when no window could be opened.
+std::optional<int> WatchWindowed(const Options& options) {
+    Game game(options.contentDir);
+    if (!game.started()) return 1;
+    WatchOptions watch;
+    watch.shotsDir = options.shotsDir;
+    return WatchAutoplay(game, watch, std::cout);
+}
+
 int Play(Options options) {
+    const bool display = !options.headless && HasDisplay();
+    if (display && options.autoplay && !options.explore)
+        if (std::optional<int> code = WatchWindowed(options)) return *code;
     const bool headless = options.headless || options.autoplay || options.explore;
-    if (!headless && HasDisplay())
+    if (!headless && display)
         if (std::optional<int> code = PlayWindowed(options)) return *code;
     // Nobody to see a window: the game plays itself.
     if (!headless) options.autoplay = true;

@@ -19,16 +19,11 @@ namespace {
 using testsupport::Picture;
 
 // The shipped game in a window on a display of the test's own.
-class MenuWindowGameTest : public ::testing::Test {
+class MenuWindowGameTest : public testsupport::GameDisplayTest {
   protected:
-    static void SetUpTestSuite() { display_ = new testsupport::VirtualDisplay(); }
-    static void TearDownTestSuite() {
-        delete display_;
-        display_ = nullptr;
-    }
-
     void SetUp() override {
-        if (!display_->available()) GTEST_SKIP() << display_->problem();
+        GameDisplayTest::SetUp();
+        if (IsSkipped()) return;
         game = std::make_unique<Game>(ORRIN_CONTENT_DIR);
         ASSERT_TRUE(game->started());
         window = orrin::windowed::GameWindow::Open(game->engine(), {});
@@ -74,9 +69,6 @@ class MenuWindowGameTest : public ::testing::Test {
     }
 
     static constexpr float kDt = 1.0f / 60;
-    static inline testsupport::VirtualDisplay* display_ = nullptr;
-    testsupport::ScopedEnv env_{{"SDL_AUDIODRIVER", "dummy"}};
-    testsupport::ScopedDataFolder data;
     std::unique_ptr<Game> game;
     std::unique_ptr<orrin::windowed::GameWindow> window;
 };
@@ -121,6 +113,23 @@ TEST_F(MenuWindowGameTest, ARoomInASmallerWindowIsTheFullSizePictureScaledDown) 
         }
     // Edges of shapes fall on other pixels at the two sizes; everything else agrees.
     EXPECT_GT(alike, samples * 19 / 20) << alike << " of " << samples;
+}
+
+TEST_F(MenuWindowGameTest, ScratchF11) {
+    PlayUntil("MainMenu");
+    Resize(960, 540);
+    window->SaveScreenshot("/tmp/pxshots/a-small.png");
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = SDLK_F11;
+    event.key.windowID = SDL_GetWindowID(window->window());
+    SDL_PushEvent(&event);
+    for (int f = 0; f < 60; ++f) {
+        SDL_Delay(5);
+        window->Step(kDt);
+    }
+    printf("screen %d x %d\n", host::Screen::width(), host::Screen::height());
+    window->SaveScreenshot("/tmp/pxshots/b-full.png");
 }
 
 }  // namespace
