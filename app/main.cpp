@@ -6,12 +6,11 @@
 
 #include "content_checker/content_checker.h"
 #include "game_setup.h"
-#include "headless/game_state.h"
 #include "headless/headless.h"
-#include "host/input/input.h"
 #include "host/log.h"
 #include "options.h"
 #include "watched_autoplay.h"
+#include "window_keys.h"
 #include "windowed/windowed.h"
 
 namespace {
@@ -29,9 +28,8 @@ std::optional<int> PlayWindowed(const Options& options) {
     Game game(options.contentDir);
     if (!game.started()) return 1;
     orrin::windowed::WindowOptions window;
-    window.onAdvanceKey = [] {
-        if (const host::SceneObject* box = headless::OpenTextBox()) host::Input::TapObject(box->Path());
-    };
+    window.onAdvanceKey = window_keys::Advance;
+    window.onCloseKey = window_keys::Close;
     if (orrin::windowed::Run(game.engine(), std::move(window)) == orrin::windowed::RunResult::NoDisplay)
         return std::nullopt;
     return 0;
