@@ -169,6 +169,41 @@ TEST_F(MenuWindowTest, FollowsAWindowOfAnotherShapeWithBarsAndAScaledCanvas) {
     EXPECT_TRUE(shot.At({play.x - 130 * scale, play.y}).Near(Rgb::Of(kPlayColor))) << shot.At(play);
 }
 
+TEST_F(MenuWindowTest, AButtonShowsWhetherItIsUnderThePointerPressedOrOfNoUse) {
+    OpenWindow();
+    const Vector2 colourOnly{kPlayCentre.x - 130, kPlayCentre.y};
+    auto brightness = [](const Rgb& c) { return c.r + c.g + c.b; };
+    const int normal = brightness(Screenshot().At(colourOnly));
+    ASSERT_TRUE(Screenshot().At(colourOnly).Near(Rgb::Of(kPlayColor)));
+
+    // The display's own pointer: its moves come from the window system.
+    auto movePointer = [this](Vector2 screen) {
+        const SDL_Point at = WindowPoint(screen);
+        SDL_WarpMouseInWindow(window->window(), at.x, at.y);
+        for (int i = 0; i < 5; ++i) {
+            SDL_Delay(10);
+            Step();
+        }
+    };
+    movePointer(kPlayCentre);
+    const int hovered = brightness(Screenshot().At(colourOnly));
+    PushMouseButton(SDL_MOUSEBUTTONDOWN, kPlayCentre);
+    Step();
+    const int pressed = brightness(Screenshot().At(colourOnly));
+    EXPECT_LT(hovered, normal);
+    EXPECT_LT(pressed, hovered);
+    PushMouseButton(SDL_MOUSEBUTTONUP, kPlayCentre);
+    movePointer({100, 100});
+    EXPECT_EQ(brightness(Screenshot().At(colourOnly)), normal) << "the tint stayed after the pointer left";
+
+    // Of no use: dim, and the background shows through.
+    engine.FindObject("Canvas/Play")->GetComponent<host::Button>()->interactable = false;
+    Step();
+    const Rgb disabled = Screenshot().At(colourOnly);
+    EXPECT_LT(brightness(disabled), hovered);
+    EXPECT_FALSE(disabled.Near(Rgb::Of(kPlayColor), 20));
+}
+
 TEST_F(MenuWindowTest, AMouseClickRunsTheButtonUnderIt) {
     OpenWindow();
     Step();
