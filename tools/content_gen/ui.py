@@ -140,6 +140,8 @@ def panels():
     ], [
         spot("Left", -330), spot("Center", 0), spot("Right", 330),
         obj("Window", [rect(0, 90, 560, 315), image(), button(call(image_path, "ImageDisplayPanel", "OnTap"))]),
+        obj("Hint", [rect(0, -92, 440, 40), image(UI + "hint", raycast=False)],
+            [label("Label", "Tap the picture or press Space to close it", 0, 0, 420, 36, 18, INK)]),
     ])
     return obj("Panels", [canvas(ORDER_PANELS)], [image_panel, text_panel])
 
@@ -148,7 +150,7 @@ def popups():
     def popup(name, header):
         path = "Popups/" + name
         return obj(name, [
-            rect(0, 250, 540, 124), *hidden_group(), fade(0, 1, 0.25), image(UI + "popup"),
+            rect(0, 236, 560, 156), *hidden_group(), fade(0, 1, 0.25), image(UI + "popup"),
             button(call(path, "QuestStartedPopup", "Tapped")),
             comp("QuestStartedPopup", {
                 "label": {"object": path + "/Name", "component": "Text"},
@@ -158,9 +160,9 @@ def popups():
                 "allowInteractionEvent": asset("AllowInteraction"),
             }),
         ], [
-            label("Header", header, 0, 30, 500, 34, 20, rgb("#1d6fa3")),
-            label("Name", "", 0, -12, 500, 46, 32, INK),
-            label("Hint", "Tap to close", 0, -46, 500, 24, 15, rgb("#5c677d")),
+            label("Header", header, 0, 46, 500, 34, 20, rgb("#1d6fa3")),
+            label("Name", "", 0, 6, 500, 46, 32, INK),
+            label("Hint", "Tap to close", 0, -40, 500, 30, 19, rgb("#47515f")),
         ])
     return obj("Popups", [canvas(ORDER_POPUPS)], [popup("QuestStartedPopup", "NEW QUEST"),
                                                   popup("QuestEndedPopup", "QUEST COMPLETE")])
