@@ -164,8 +164,8 @@ def popups():
             label("Name", "", 0, 6, 500, 46, 32, INK),
             label("Hint", "Tap to close", 0, -40, 500, 30, 19, rgb("#47515f")),
         ])
-    return obj("Popups", [canvas(ORDER_POPUPS)], [popup("QuestStartedPopup", "NEW QUEST"),
-                                                  popup("QuestEndedPopup", "QUEST COMPLETE")])
+    return obj("Popups", [canvas(ORDER_POPUPS)], [popup("QuestStartedPopup", "NEW GOAL"),
+                                                  popup("QuestEndedPopup", "GOAL REACHED")])
 
 
 # ---- The room's own buttons: back to the menu, and the goals panel.
@@ -191,6 +191,7 @@ def room_ui():
                 "tutorialTextObject": {"object": "RoomUI/QuestTutorial"},
                 "questObjectiveLabel": {"object": panel_path + "/Objective", "component": "Text"},
                 "objectiveDetailsLabel": {"object": panel_path + "/Details", "component": "Text"},
+                "progressLabel": {"object": panel_path + "/Progress", "component": "Text"},
                 "questTriggerEvent": asset("QuestTriggers"),
                 "preventInteractionEvent": asset("PreventInteraction"),
                 "allowInteractionEvent": asset("AllowInteraction"),
@@ -198,7 +199,8 @@ def room_ui():
         ], [
             label("Title", "GOALS", 0, 126, 440, 40, 24, rgb("#1d6fa3")),
             label("Objective", "", 0, 74, 440, 60, 26, INK),
-            label("Details", "", 0, -16, 440, 110, 20, INK),
+            label("Details", "", 0, -10, 440, 96, 20, INK),
+            label("Progress", "", 0, -76, 440, 26, 18, rgb("#1d6fa3")),
             ui_button("CloseButton", "CLOSE", 0, -118, 150, 50,
                       [call(panel_path, "QuestPanel", "Hide"), set_active(goals, True)], size=20),
         ]),
