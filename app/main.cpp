@@ -15,6 +15,8 @@
 
 namespace {
 
+const char* const kNoShotsHeadless = "Screenshots need the window; none are written to ";
+
 bool HasDisplay() {
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
         const char* value = std::getenv(variable);
@@ -53,6 +55,7 @@ int Play(Options options) {
         if (std::optional<int> code = PlayWindowed(options)) return *code;
     // Nobody to see a window: the game plays itself.
     if (!headless) options.autoplay = true;
+    if (!options.shotsDir.empty()) host::Log::Warning(kNoShotsHeadless + options.shotsDir);
     return headless::Run(options);
 }
 
