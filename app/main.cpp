@@ -6,16 +6,18 @@
 
 #include "content_checker/content_checker.h"
 #include "game_setup.h"
-#include "headless/game_state.h"
 #include "headless/headless.h"
 #include "host/files.h"
-#include "host/input/input.h"
 #include "host/log.h"
 #include "options.h"
 #include "platform_server/standalone.h"
+#include "watched_autoplay.h"
+#include "window_keys.h"
 #include "windowed/windowed.h"
 
 namespace {
+
+const char* const kNoShotsHeadless = "Screenshots need the window; none are written to ";
 
 bool HasDisplay() {
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
@@ -30,9 +32,8 @@ std::optional<int> PlayWindowed(const Options& options) {
     Game game(options.contentDir);
     if (!game.started()) return 1;
     orrin::windowed::WindowOptions window;
-    window.onAdvanceKey = [] {
-        if (const host::SceneObject* box = headless::OpenTextBox()) host::Input::TapObject(box->Path());
-    };
+    window.onAdvanceKey = window_keys::Advance;
+    window.onCloseKey = window_keys::Close;
     if (orrin::windowed::Run(game.engine(), std::move(window)) == orrin::windowed::RunResult::NoDisplay)
         return std::nullopt;
     return 0;
@@ -52,12 +53,25 @@ int ServePlatform(const Options& options) {
     return platform_server::RunUntilSignalled(std::move(server), std::cout, std::cerr);
 }
 
+// The exit code, or nothing when no window could be opened.
+std::optional<int> WatchWindowed(const Options& options) {
+    Game game(options.contentDir);
+    if (!game.started()) return 1;
+    WatchOptions watch;
+    watch.shotsDir = options.shotsDir;
+    return WatchAutoplay(game, watch, std::cout);
+}
+
 int Play(Options options) {
+    const bool display = !options.headless && HasDisplay();
+    if (display && options.autoplay && !options.explore)
+        if (std::optional<int> code = WatchWindowed(options)) return *code;
     const bool headless = options.headless || options.autoplay || options.explore;
-    if (!headless && HasDisplay())
+    if (!headless && display)
         if (std::optional<int> code = PlayWindowed(options)) return *code;
     // Nobody to see a window: the game plays itself.
     if (!headless) options.autoplay = true;
+    if (!options.shotsDir.empty()) host::Log::Warning(kNoShotsHeadless + options.shotsDir);
     return headless::Run(options);
 }
 

@@ -10,7 +10,9 @@ const char* const kUsage =
     "  --data-dir DIR         the persistent data folder (default: $XDG_DATA_HOME/orrin)\n"
     "  --headless             no window: run the frame loop at a fixed 1/60 s as fast as it can\n"
     "  --frames N             frames to run --headless (default: 60)\n"
-    "  --autoplay             play content/walkthrough.json headless and print what the player reads\n"
+    "  --autoplay             play content/walkthrough.json and print what the player reads: in the\n"
+    "                         window at a pace to watch when there is a display, else headless\n"
+    "  --shots DIR            with --autoplay in the window, a screenshot of each step into DIR\n"
     "  --explore N            tap N random tap targets headless, watching for a locked room\n"
     "  --seed S               the seed of --explore (default: 1)\n"
     "  --check-content [DIR]  check a content folder (default: the --content one)\n"
@@ -51,6 +53,9 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             options.headless = true;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
+        } else if (arg == "--shots" && hasValue) {
+            options.autoplay = true;
+            options.shotsDir = argv[++i];
         } else if (arg == "--check-content") {
             // The folder is optional: a following option is not one.
             const bool folder = hasValue && std::string_view(argv[i + 1]).substr(0, 2) != "--";

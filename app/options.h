@@ -12,6 +12,8 @@ struct Options {
     bool help = false;
     bool headless = false;
     bool autoplay = false;
+    // Where a watched autoplay writes a screenshot of each step; empty: none.
+    std::string shotsDir;
     // Random taps to make, when exploring.
     std::optional<int> explore;
     unsigned seed = 1;

@@ -12,6 +12,7 @@ namespace {
 
 const char* const kEpilogue = "Epilogue";
 const char* const kPrefix = "autoplay: ";
+const char* const kStopped = "the window was closed";
 
 }  // namespace
 
@@ -31,12 +32,14 @@ std::optional<std::string> RunStep(Player& player, const WalkStep& step) {
 }
 
 std::optional<Stuck> RunSteps(Player& player, Transcript& transcript, const Walkthrough& walkthrough,
-                              size_t first, size_t last) {
+                              size_t first, size_t last, const StepWatcher& watcher) {
     last = std::min(last, walkthrough.steps.size());
     for (size_t i = first; i < last; ++i) {
+        if (watcher.stopped && watcher.stopped()) return Stuck{i, kStopped};
         const WalkStep& step = walkthrough.steps[i];
         if (!step.note.empty()) transcript.Note(step.note);
         if (std::optional<std::string> reason = RunStep(player, step)) return Stuck{i, std::move(*reason)};
+        if (watcher.stepDone) watcher.stepDone(player, i, step);
     }
     return std::nullopt;
 }
@@ -55,7 +58,7 @@ std::string StuckLine(const Walkthrough& walkthrough, const Stuck& stuck) {
     return kPrefix + where + " in scene " + SceneName() + ": " + stuck.reason;
 }
 
-int Autoplay(Game& game, std::ostream& out) {
+int Autoplay(Game& game, std::ostream& out, std::function<void()> turn, const StepWatcher& watcher) {
     std::string error;
     std::optional<Walkthrough> walkthrough = LoadWalkthrough(&error);
     if (!walkthrough) {
@@ -64,7 +67,9 @@ int Autoplay(Game& game, std::ostream& out) {
     }
     Transcript transcript(out);
     Player player(game, transcript);
-    std::optional<Stuck> stuck = RunSteps(player, transcript, *walkthrough, 0, walkthrough->steps.size());
+    if (turn) player.DriveFramesWith(std::move(turn));
+    std::optional<Stuck> stuck =
+        RunSteps(player, transcript, *walkthrough, 0, walkthrough->steps.size(), watcher);
     if (!stuck && SceneName() != kEpilogue)
         stuck = Stuck{walkthrough->steps.size(), "the walkthrough ended before the Epilogue"};
     if (stuck) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -20,9 +21,16 @@ struct Stuck {
 
 // One step of a walkthrough; nothing when it went through.
 std::optional<std::string> RunStep(Player& player, const WalkStep& step);
+// Someone watching the walkthrough: told after each step that went through (counted from 0),
+// and asked before each whether to go on.
+struct StepWatcher {
+    std::function<void(Player&, size_t, const WalkStep&)> stepDone;
+    std::function<bool()> stopped;
+};
+
 // Steps [first, last) in order, printing each step's note first; the first one that got stuck.
 std::optional<Stuck> RunSteps(Player& player, Transcript& transcript, const Walkthrough& walkthrough,
-                              size_t first, size_t last);
+                              size_t first, size_t last, const StepWatcher& watcher = {});
 
 // The achievements of the table earned on this device.
 int EarnedAchievements();
@@ -32,7 +40,7 @@ std::string StuckLine(const Walkthrough& walkthrough, const Stuck& stuck);
 
 // Plays content/walkthrough.json on a started game, writing the transcript and then the closing
 // line to `out`: "autoplay: reached Epilogue after N taps; achievements K/7" and 0, or where it
-// got stuck and 1.
-int Autoplay(Game& game, std::ostream& out);
+// got stuck and 1. `turn` and `watcher`, when given, drive the frames and watch the steps.
+int Autoplay(Game& game, std::ostream& out, std::function<void()> turn = {}, const StepWatcher& watcher = {});
 
 }  // namespace headless

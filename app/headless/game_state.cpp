@@ -139,6 +139,12 @@ host::SceneObject* OpenTextBox() {
     return nullptr;
 }
 
+host::SceneObject* OpenPicture() {
+    for (ImageDisplayPanel* panel : Engine().FindComponents<ImageDisplayPanel>())
+        if (panel->IsActiveAndEnabled() && panel->open && panel->image) return panel->image->gameObject();
+    return nullptr;
+}
+
 bool GoesBack(const host::SceneObject& object) {
     if (object.GetComponent<QuitToMenu>()) return true;
     for (const QuizMinigame* quiz : Engine().FindComponents<QuizMinigame>())

@@ -32,6 +32,8 @@ bool GoesBack(const host::SceneObject& object);
 // The text box the player would tap to read on: an open text panel, or the epilogue's box while
 // lines remain. nullptr when no text waits to be read.
 host::SceneObject* OpenTextBox();
+// The picture of an open image panel, which a tap closes; nullptr when none is open.
+host::SceneObject* OpenPicture();
 
 // Whether something sits over the room that the player can take away: an open text or image
 // panel, a minigame, a shown quest popup or quest panel.

@@ -16,7 +16,11 @@ const char* const kNoObject = "no active object there";
 }  // namespace
 
 void Player::Frame() {
-    game_.Frame();
+    if (turn_) {
+        turn_();
+    } else {
+        game_.Frame();
+    }
     transcript_.Observe();
 }
 

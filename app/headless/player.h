@@ -26,6 +26,9 @@ class Player {
 
     Player(Game& game, Transcript& transcript) : game_(game), transcript_(transcript) {}
 
+    // What turns one frame instead of the game's own step: a window's loop, which also draws it.
+    void DriveFramesWith(std::function<void()> turn) { turn_ = std::move(turn); }
+
     void Frame();
     void Wait(float seconds);
     // Steps until `done` holds, for at most `seconds`; whether it came.
@@ -49,6 +52,7 @@ class Player {
 
     Game& game_;
     Transcript& transcript_;
+    std::function<void()> turn_;
     int taps_ = 0;
 };
 

@@ -8,6 +8,7 @@
 
 #include "host/device/application.h"
 #include "host/device/audio_backend.h"
+#include "host/device/notice.h"
 #include "host/device/screen.h"
 #include "host/engine.h"
 #include "host/input/input.h"
@@ -146,6 +147,7 @@ void GameWindow::HandleEvent(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Refit();
+            if (event.window.event == SDL_WINDOWEVENT_LEAVE) mouse_.reset();
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -153,9 +155,10 @@ void GameWindow::HandleEvent(const SDL_Event& event) {
             break;
         case SDL_MOUSEMOTION:
             // Touches come as finger events; SDL's mouse copies of them would count twice.
-            if (event.motion.which != SDL_TOUCH_MOUSEID)
-                pointers_.Move(PointerInput::kMouse,
-                               letterbox_.ToScreen(event.motion.x + 0.5f, event.motion.y + 0.5f));
+            if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                mouse_ = letterbox_.ToScreen(event.motion.x + 0.5f, event.motion.y + 0.5f);
+                pointers_.Move(PointerInput::kMouse, *mouse_);
+            }
             break;
         case SDL_MOUSEWHEEL: {
             if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
@@ -180,6 +183,8 @@ void GameWindow::HandleEvent(const SDL_Event& event) {
 void GameWindow::HandleMouseButton(const SDL_MouseButtonEvent& button) {
     if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT) return;
     const host::Vector2 at = letterbox_.ToScreen(button.x + 0.5f, button.y + 0.5f);
+    mouse_ = at;
+    mouseDown_ = button.type == SDL_MOUSEBUTTONDOWN;
     if (button.type == SDL_MOUSEBUTTONDOWN) {
         pointers_.Press(PointerInput::kMouse, at);
     } else {
@@ -219,19 +224,32 @@ void GameWindow::HandleKey(const SDL_KeyboardEvent& key) {
         case SDLK_KP_ENTER:
             if (options_.onAdvanceKey) options_.onAdvanceKey();
             break;
+        case SDLK_ESCAPE:
+            if (options_.onCloseKey) options_.onCloseKey();
+            break;
         default:
             break;
     }
 }
 
 void GameWindow::Render() {
+    UpdatePointer();
     painter_->Draw(letterbox_);
-    if (std::exchange(screenshotAsked_, false))
-        windowed::SaveScreenshot(renderer_.get(), NextScreenshotPath());
+    if (std::exchange(screenshotAsked_, false)) {
+        const std::string file = NextScreenshotPath();
+        // The shot is of this frame; the note comes on the next ones.
+        if (windowed::SaveScreenshot(renderer_.get(), file)) host::Notice::Show(kScreenshotSaved + file);
+    }
     SDL_RenderPresent(renderer_.get());
 }
 
+void GameWindow::UpdatePointer() {
+    const bool on = mouse_ && letterbox_.OnScreen(*mouse_);
+    painter_->SetPointer(on ? mouse_ : std::nullopt, on && mouseDown_);
+}
+
 bool GameWindow::SaveScreenshot(const std::string& file) {
+    UpdatePointer();
     painter_->Draw(letterbox_);
     const bool saved = windowed::SaveScreenshot(renderer_.get(), file);
     SDL_RenderPresent(renderer_.get());

@@ -68,6 +68,8 @@ class GameWindow {
     // Keeps the letterbox and host::Screen in line with the window's drawable size.
     void Refit();
     void Render();
+    // The mouse as the painter tints the controls by it.
+    void UpdatePointer();
 
     host::Engine& engine_;
     WindowOptions options_;
@@ -80,6 +82,9 @@ class GameWindow {
     bool vsync_ = false;
     bool closed_ = false;
     bool screenshotAsked_ = false;
+    // The mouse on the screen, as its events last placed it, for the controls' tints.
+    std::optional<host::Vector2> mouse_;
+    bool mouseDown_ = false;
     bool ownsAudio_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "host/device/notice.h"
 #include "host/engine.h"
 #include "host/input/world_raycast.h"
 #include "host/render/camera.h"
@@ -34,7 +35,29 @@ void Painter::Draw(const Letterbox& box) {
     Fill({0, 0, static_cast<float>(box.width), screenHeight_}, background);
     DrawWorld();
     DrawUi();
+    DrawNotice(static_cast<float>(box.width));
     texts_.EndFrame();
+}
+
+void Painter::DrawNotice(float screenWidth) {
+    const std::string& notice = host::Notice::Current();
+    if (notice.empty()) return;
+    // Sized as the interface is: for a 720 pixel high screen.
+    const float scale = screenHeight_ / 720;
+    const TextCache::Rendered rendered =
+        texts_.Get(notice, static_cast<int>(std::lround(20 * scale)), static_cast<int>(screenWidth * 0.8f),
+                   TextJustify::Center);
+    if (!rendered.texture) return;
+    const float width = static_cast<float>(rendered.width), height = static_cast<float>(rendered.height);
+    const float margin = 14 * scale;
+    const host::Rect back{(screenWidth - width) / 2 - margin, screenHeight_ - 96 * scale - height,
+                          width + 2 * margin, height + margin};
+    Fill(back, {0.07f, 0.08f, 0.11f, 0.85f});
+    Blit blit;
+    blit.texture = rendered.texture;
+    blit.screen = {std::round(back.x + margin), std::round(back.y + margin / 2), width, height};
+    blit.tint = host::Color::white();
+    Draw(blit);
 }
 
 void Painter::DrawWorld() {

@@ -13,6 +13,7 @@
 
 namespace host {
 class Graphic;
+class Selectable;
 class Renderer;
 class Text;
 }  // namespace host
@@ -21,7 +22,10 @@ namespace orrin::windowed {
 
 // Draws what the engine's loaded scenes show into the letterboxed screen: the main camera's
 // background, then the world's renderers in depth order, then the UI's graphics canvas by canvas
-// in hierarchy order. A scroll view's content shows only within its viewport.
+// in hierarchy order. A scroll view's content shows only within its viewport. A button or toggle
+// is tinted by its state, as common UI engines do: darker while pressed, a little darker under the
+// pointer, and dim and faded while it can do nothing. A notice from the
+// program (host::Notice) goes over everything, along the top.
 //
 // A sprite is as large in the world as its picture's pixels at kSpritePixelsPerUnit, scaled by its
 // object; a renderer with a material shows its main texture on a unit square around its object,
@@ -33,6 +37,9 @@ class Painter {
     Painter(SDL_Renderer* renderer, std::string fontFile);
 
     void Draw(const Letterbox& box);
+    // Where the mouse is on the screen (nothing: off it, or a touch screen) and whether its
+    // button is held, for the controls' tints.
+    void SetPointer(std::optional<host::Vector2> screen, bool pressed);
 
   private:
     // The picture and where its part of it goes on screen.
@@ -52,7 +59,10 @@ class Painter {
     void DrawRenderer(const host::Renderer& renderer);
     void DrawUi();
     void DrawGraphic(const host::Graphic& graphic);
+    // `tint` as the state of the control the graphic belongs to shows it.
+    host::Color StateTint(const host::Graphic& graphic, host::Color tint) const;
     void DrawText(const host::Text& text, const host::Rect& screen, float pixelsPerUnit, host::Color tint);
+    void DrawNotice(float screenWidth);
 
     // `part` of `picture` (its pixels from its lower left) in `texture`'s pixels from its top left.
     static std::optional<SDL_Rect> SourceOf(SDL_Texture* texture, const host::Texture& picture,
@@ -66,6 +76,10 @@ class Painter {
     PictureCache pictures_;
     TextCache texts_;
     float screenHeight_ = 0;
+    std::optional<host::Vector2> pointer_;
+    bool pressed_ = false;
+    // The control under the pointer this frame, if it takes input.
+    const host::Selectable* hovered_ = nullptr;
 };
 
 }  // namespace orrin::windowed

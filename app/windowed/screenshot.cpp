@@ -10,6 +10,8 @@
 
 namespace orrin::windowed {
 
+const char* const kScreenshotSaved = "Screenshot saved: ";
+
 bool SaveScreenshot(SDL_Renderer* renderer, const std::string& file) {
     SDL_Rect viewport;
     SDL_RenderGetViewport(renderer, &viewport);
@@ -22,7 +24,7 @@ bool SaveScreenshot(SDL_Renderer* renderer, const std::string& file) {
         host::Log::Warning("Screenshot not saved: " + file + " (" + SDL_GetError() + ")");
         return false;
     }
-    host::Log::Info("Screenshot saved: " + file);
+    host::Log::Info(kScreenshotSaved + file);
     return true;
 }
 

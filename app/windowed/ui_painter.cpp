@@ -7,8 +7,10 @@
 #include "host/ui/canvas.h"
 #include "host/ui/canvas_group.h"
 #include "host/ui/graphic.h"
+#include "host/ui/raycast.h"
 #include "host/ui/rect_transform.h"
 #include "host/ui/scroll_rect.h"
+#include "host/ui/selectable.h"
 #include "windowed/painter.h"
 
 namespace orrin::windowed {
@@ -39,9 +41,46 @@ std::optional<host::Rect> ClipOf(const host::SceneObject& object) {
     return clip;
 }
 
+// The button or toggle that `object` is part of: on it or on an object above it.
+const host::Selectable* ControlOf(const host::SceneObject& object) {
+    for (const host::SceneObject* at = &object; at; at = at->parent())
+        for (const host::Selectable* control : at->GetComponents<host::Selectable>())
+            if (control->IsActiveAndEnabled() && control->AnswersClicks()) return control;
+    return nullptr;
+}
+
+host::Color Scaled(host::Color color, float light, float alpha = 1) {
+    return {color.r * light, color.g * light, color.b * light, color.a * alpha};
+}
+
+// The tints of common UI engines' controls.
+constexpr float kHoverLight = 0.9f;
+constexpr float kPressedLight = 0.75f;
+constexpr float kDisabledLight = 0.7f;
+constexpr float kDisabledAlpha = 0.55f;
+
 }  // namespace
 
+void Painter::SetPointer(std::optional<host::Vector2> screen, bool pressed) {
+    pointer_ = screen;
+    pressed_ = pressed;
+}
+
+host::Color Painter::StateTint(const host::Graphic& graphic, host::Color tint) const {
+    const host::Selectable* control = ControlOf(*graphic.gameObject());
+    if (!control) return tint;
+    if (!control->IsInteractable()) return Scaled(tint, kDisabledLight, kDisabledAlpha);
+    if (control != hovered_) return tint;
+    return Scaled(tint, pressed_ ? kPressedLight : kHoverLight);
+}
+
 void Painter::DrawUi() {
+    hovered_ = nullptr;
+    if (pointer_)
+        if (const host::Graphic* hit = host::RaycastUi(*pointer_)) {
+            const host::Selectable* control = ControlOf(*hit->gameObject());
+            if (control && control->IsInteractable()) hovered_ = control;
+        }
     struct Item {
         int order;
         const host::Graphic* graphic;
@@ -76,7 +115,7 @@ void Painter::DrawGraphic(const host::Graphic& graphic) {
     const host::SceneObject& object = *graphic.gameObject();
     const host::UiPlacement placement = host::PlacementOf(object);
     const host::Rect screen = placement.world();
-    host::Color tint = graphic.color;
+    host::Color tint = StateTint(graphic, graphic.color);
     tint.a *= host::CanvasGroup::Combined(object).alpha;
     if (tint.a <= 0) return;
     if (const auto* text = dynamic_cast<const host::Text*>(&graphic)) {

@@ -20,6 +20,8 @@ struct WindowOptions {
     // Space or Enter: the player wants the open text box to go on. The game knows which object
     // that is; it usually taps it through host::Input::TapObject, so the key takes the tap path.
     std::function<void()> onAdvanceKey;
+    // Escape: the player wants what is open over the game closed.
+    std::function<void()> onCloseKey;
 };
 
 enum class RunResult {

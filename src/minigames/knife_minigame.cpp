@@ -16,6 +16,8 @@ constexpr int kCompletionistCount = 19;
 
 }  // namespace
 
+void KnifeMinigame::Start() { started = true; }
+
 void KnifeMinigame::ClickedKnifeButton(int index) {
     host::Log::Info(kInteracted);
     if (!canInteract) return;
@@ -39,7 +41,7 @@ const std::string& KnifeMinigame::Response(int index) const {
 }
 
 void KnifeMinigame::HandleTextBoxClosed() {
-    if (!canInteract || lastSelection != correctIndex) return;
+    if (!started || !canInteract || lastSelection != correctIndex) return;
     canInteract = false;
     if (auto* finishing = GetComponent<MultipleEventRaiser>()) finishing->RaiseEvents();
     if (achievementEarning) CountTowardCompletionist();

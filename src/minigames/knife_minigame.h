@@ -37,6 +37,7 @@ class KnifeMinigame : public host::Component {
         v("achievementEarning", achievementEarning);
     }
 
+    void Start() override;
     // Answer button i passes i; any index past 3, negative ones too, shows the last response.
     void ClickedKnifeButton(int index);
     // The text box was closed: solves the puzzle when the last answer pressed was the right one.
@@ -45,4 +46,8 @@ class KnifeMinigame : public host::Component {
   private:
     const std::string& Response(int index) const;
     void CountTowardCompletionist();
+
+    // The dialogue whose end opens the puzzle closes the text box in the same frame; that close
+    // must not answer the puzzle, whatever its right answer is.
+    bool started = false;
 };

@@ -148,8 +148,11 @@ void QuizMinigame::ShowQuestion(bool review) {
         if (QuizAnswerToggle* toggle = answerToggles[position].get())
             ShowAnswer(*toggle, static_cast<int>(position), question, review);
     }
+    if (!review) return;
     const bool wrong = AnswerGiven(currentQuestion) != question.correctAnswerIndex;
-    if (review && !mainMenuVersion && wrong && !question.feedbackLines.empty()) ShowFeedback();
+    if (!mainMenuVersion && wrong && !question.feedbackLines.empty()) return ShowFeedback();
+    // A box left open by the question before must not explain this one.
+    HideFeedback();
 }
 
 // The right answer goes by position, the player's by the toggle's index: the marks agree with the
@@ -181,9 +184,13 @@ void QuizMinigame::ShowFeedback() {
         if (textBox) textBox->ShowText(lines[feedbackLineIndex]);
         return;
     }
+    HideFeedback();
+    feedbackLineIndex = 0;
+}
+
+void QuizMinigame::HideFeedback() {
     showingFeedback = false;
     if (textBox) textBox->Hide();
-    feedbackLineIndex = 0;
 }
 
 void QuizMinigame::ShowFinalGrade() {

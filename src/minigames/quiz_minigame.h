@@ -107,6 +107,7 @@ class QuizMinigame : public host::Component {
     void ShowQuestion(bool review);
     void ShowAnswer(QuizAnswerToggle& toggle, int position, const QuizQuestion& question, bool review);
     void ShowFeedback();
+    void HideFeedback();
     void ShowFinalGrade();
 
     void Grade();

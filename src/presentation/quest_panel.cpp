@@ -1,11 +1,17 @@
 #include "presentation/quest_panel.h"
 
+#include <algorithm>
+
+#include "host/scene_manager.h"
 #include "presentation/panel_parts.h"
 
 namespace {
 
 const char* const kOpened = "openedQuestPanel";
 const char* const kClosed = "closedQuestPanel";
+const char* const kFixesInThisRoom = "Fixes in this room: ";
+const char* const kOf = " of ";
+const char* const kAllDone = ", all done";
 
 }  // namespace
 
@@ -17,11 +23,23 @@ void QuestPanel::Start() {
 }
 
 void QuestPanel::Show() {
+    ShowProgress();
     panel::SetVisible(notificationIcon, false);
     panel::SetVisible(tutorialTextObject, false);
     panel::Play(tween, true);
     panel::Raise(questTriggerEvent, kOpened);
     panel::Raise(preventInteractionEvent);
+}
+
+void QuestPanel::ShowProgress() {
+    if (!progressLabel) return;
+    const std::optional<int> done =
+        questManager ? questManager->MinigamesCompletedIn(host::SceneManager::GetActiveScene().name())
+                     : std::nullopt;
+    if (!done) return progressLabel->SetText("");
+    const int needed = QuestManager::kMinigamesPerRoom;
+    progressLabel->SetText(kFixesInThisRoom + std::to_string(std::min(*done, needed)) + kOf +
+                           std::to_string(needed) + (*done >= needed ? kAllDone : ""));
 }
 
 void QuestPanel::Hide() {

@@ -22,6 +22,8 @@ class QuestPanel : public host::Component {
     host::Ref<host::SceneObject> tutorialTextObject;
     host::Ref<host::Text> questObjectiveLabel;
     host::Ref<host::Text> objectiveDetailsLabel;
+    // The room's fixes toward the charger hunt, filled in as the panel opens; empty elsewhere.
+    host::Ref<host::Text> progressLabel;
     // Carries "openedQuestPanel" and "closedQuestPanel".
     host::Ref<StringGameEvent> questTriggerEvent;
     host::Ref<BasicGameEvent> preventInteractionEvent;
@@ -39,6 +41,7 @@ class QuestPanel : public host::Component {
         v("tutorialTextObject", tutorialTextObject);
         v("questObjectiveLabel", questObjectiveLabel);
         v("objectiveDetailsLabel", objectiveDetailsLabel);
+        v("progressLabel", progressLabel);
         v("questTriggerEvent", questTriggerEvent);
         v("preventInteractionEvent", preventInteractionEvent);
         v("allowInteractionEvent", allowInteractionEvent);
@@ -54,6 +57,7 @@ class QuestPanel : public host::Component {
     void EnableTutorialText();
 
   private:
+    void ShowProgress();
     void SetLine(std::optional<std::string>& last, const host::Ref<host::Text>& label,
                  const std::string& text);
 };

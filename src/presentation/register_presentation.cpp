@@ -1,6 +1,7 @@
 #include "presentation/register_presentation.h"
 
 #include "host/registry.h"
+#include "presentation/confirmation_box.h"
 #include "presentation/epilogue_script.h"
 #include "presentation/image_display_panel.h"
 #include "presentation/quest_panel.h"
@@ -28,6 +29,10 @@ void RegisterPanels(host::Registry& r) {
     r.Component<SimpleTextBox>("SimpleTextBox")
         .Op("ShowText", &SimpleTextBox::ShowText)
         .Op("Hide", &SimpleTextBox::Hide);
+    r.Component<ConfirmationBox>("ConfirmationBox")
+        .Op("Ask", &ConfirmationBox::Ask)
+        .Op("Confirm", &ConfirmationBox::Confirm)
+        .Op("Cancel", &ConfirmationBox::Cancel);
 }
 
 void RegisterQuestDisplay(host::Registry& r) {

@@ -27,7 +27,6 @@ const char* const kOnReceive = "onReceive";
 const char* const kFlagReceived = "flagReceived_";
 const char* const kCompleted = "Completed";
 const char* const kEnoughMinigames = "EnoughMinigamesCompletedToFindCharger";
-constexpr int kMinigamesPerRoom = 3;
 
 // The first two parts of `data` split at every "|"; a missing part is empty, later ones are dropped.
 std::pair<std::string, std::string> FirstTwoParts(const std::string& data) {
@@ -219,9 +218,7 @@ void QuestManager::SetObjectState(const std::string& data) {
 // ---- Minigames
 
 void QuestManager::CompletedImportantMinigame(const std::string& roomID) {
-    if (roomID == "Bedroom") ++minigamesCompleted_Bedroom;
-    if (roomID == "Kitchen") ++minigamesCompleted_Kitchen;
-    if (roomID == "LivingRoom") ++minigamesCompleted_LivingRoom;
+    if (int* count = CounterOf(*this, roomID)) ++*count;
     host::Log::Info(kMinigamesCompleted + std::to_string(minigamesCompleted_Bedroom) + "  " +
                     std::to_string(minigamesCompleted_Kitchen) + "  " +
                     std::to_string(minigamesCompleted_LivingRoom));
@@ -229,6 +226,11 @@ void QuestManager::CompletedImportantMinigame(const std::string& roomID) {
     if (minigamesCompleted_Bedroom >= kMinigamesPerRoom && minigamesCompleted_Kitchen >= kMinigamesPerRoom &&
         minigamesCompleted_LivingRoom >= kMinigamesPerRoom)
         ProcessFlag(kEnoughMinigames);
+}
+
+std::optional<int> QuestManager::MinigamesCompletedIn(std::string_view roomID) const {
+    const int* count = CounterOf(*this, roomID);
+    return count ? std::optional(*count) : std::nullopt;
 }
 
 // ---- Saving

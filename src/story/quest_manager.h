@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/data_asset.h"
@@ -22,6 +24,8 @@ class QuestManager : public host::DataAssetFields<QuestManager> {
 
     // A cascade of nested triggers deeper than this is an authored cycle; it is cut off.
     static constexpr int kMaxTriggerNesting = 256;
+    // Each room's share of the charger hunt: counted minigames that end it.
+    static constexpr int kMinigamesPerRoom = 3;
 
     std::vector<QuestContainer> quests;
     std::vector<QuestContainer> discoveredQuests;
@@ -93,12 +97,21 @@ class QuestManager : public host::DataAssetFields<QuestManager> {
 
     // ---- Minigames
     void CompletedImportantMinigame(const std::string& roomID);
+    // The counted minigames of the room, or nothing for a scene that is not one of the rooms.
+    std::optional<int> MinigamesCompletedIn(std::string_view roomID) const;
 
     // ---- Saving: a copy of the progress, and taking one over (the lists are moved in).
     QuestManagerData GetQuestManagerData() const;
     void LoadQuestManagerData(QuestManagerData newData);
 
   private:
+    // The room's counter of minigames, nullptr for a scene that is not one of the rooms.
+    template <class Self>
+    static auto* CounterOf(Self& self, std::string_view roomID) {
+        if (roomID == "Bedroom") return &self.minigamesCompleted_Bedroom;
+        if (roomID == "Kitchen") return &self.minigamesCompleted_Kitchen;
+        return roomID == "LivingRoom" ? &self.minigamesCompleted_LivingRoom : nullptr;
+    }
     // Offers the trigger to every discovered quest; whether any selected an item.
     bool OfferTrigger(const std::string& trigger);
     void RunAction(const QuestItem& item, const QuestItem::QuestItemAction& action);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "e2e/game_fixture.h"
 #include "headless/explorer.h"
@@ -109,6 +110,11 @@ TEST_F(ShippedGameTest, QuittingToTheMenuAndContinuingRestoresTheLastDoor) {
     ASSERT_NE(Progress(), atTheDoor);
 
     ASSERT_FALSE(player().Tap(PathOf(game().engine().FindComponent<QuitToMenu>())));
+    // The room asks first, and nothing moves until the player answers.
+    ASSERT_FALSE(player().Tap("Confirm/QuitBox/Box/No"));
+    ASSERT_EQ(Scene(), "Kitchen");
+    ASSERT_FALSE(player().Tap(PathOf(game().engine().FindComponent<QuitToMenu>())));
+    ASSERT_FALSE(player().Tap("Confirm/QuitBox/Box/Yes"));
     ASSERT_FALSE(player().ExpectScene("MainMenu"));
     const MainMenuController* menu = game().engine().FindComponent<MainMenuController>();
     ASSERT_TRUE(menu && menu->continueButton);
@@ -142,8 +148,10 @@ TEST_F(ShippedGameTest, PassingAndFailingTheTestBothReachTheEpilogue) {
         EXPECT_EQ(host::Settings::GetInt("PassedStoryTest", -1), c.passed ? 1 : 0);
         EXPECT_TRUE(AchievementManager::HasAchievement("storyLessThan70"));
         EXPECT_EQ(AchievementManager::HasAchievement("storyMoreThan70"), c.passed);
-        // A fresh device for the next case.
+        // A fresh device for the next case: no settings, no saved game.
         host::Settings::DeleteAll();
+        for (const auto& file : std::filesystem::directory_iterator(data.File("")))
+            if (file.path().filename().string().starts_with("orrin_")) std::filesystem::remove(file.path());
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "device_env.h"
 #include "host/device/browser.h"
+#include "host/device/notice.h"
 #include "host/device/system_browser.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
@@ -115,6 +116,24 @@ TEST_F(SystemBrowserTest, ChecksTheSchemeBeforeStartingAnything) {
     EXPECT_FALSE(Browser::Open("file:///etc/passwd"));
     EXPECT_TRUE(started.WaitForAll().empty());
     EXPECT_FALSE(std::ifstream(script + ".out").good());
+}
+
+TEST_F(SystemBrowserTest, ThePlayerIsToldWhetherThePageOpensWithoutSeeingItsAddress) {
+    struct Case {
+        bool browserStarts;
+        std::string notice;
+    };
+    for (const Case& c : {Case{false, "This page cannot be opened: no web browser was found."},
+                          Case{true, "Opening the page in your web browser..."}}) {
+        Browser::Use(std::make_unique<host::SystemBrowser>(c.browserStarts ? script : dir.File("missing")));
+        host::Notice::Clear();
+        EXPECT_EQ(Browser::Open("https://example.com/form?ludorToken=t0k"), c.browserStarts);
+        EXPECT_EQ(host::Notice::Current(), c.notice);
+    }
+    // Refused addresses are not pages: no note.
+    host::Notice::Clear();
+    EXPECT_FALSE(Browser::Open("file:///etc/passwd"));
+    EXPECT_EQ(host::Notice::Current(), "");
 }
 
 TEST_F(SystemBrowserTest, AProgramThatCannotStartIsLoggedNotFatal) {

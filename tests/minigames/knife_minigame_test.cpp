@@ -111,6 +111,22 @@ TEST_P(FirstAnswerTest, ATextBoxClosedBeforeAnyPressSolvesOnlyWhenTheAnswerIsThe
 
 INSTANTIATE_TEST_SUITE_P(CorrectIndex, FirstAnswerTest, ::testing::Values(0, 3));
 
+// The dialogue whose end opens a puzzle closes the text box in that same frame.
+TEST_P(FirstAnswerTest, TheCloseOfTheTapThatOpensThePuzzleDoesNotAnswerIt) {
+    KnifeSpec knife;
+    knife.correctIndex = GetParam();
+    WriteTemplate(knife.name, minigametest::KnifeTemplate(knife));
+    Launch(knife.name);
+    host::AssetRegistry::Instance().Find<BasicGameEvent>("TextBoxClosed")->Raise();
+    Settle();
+    ASSERT_TRUE(Shown("Knife")) << "solved and removed on opening";
+    EXPECT_TRUE(Get<KnifeMinigame>("Knife")->canInteract);
+    EXPECT_TRUE(JournalOf({"finished"}).empty());
+
+    Solve(knife);
+    EXPECT_EQ(JournalOf({"finished"}), Strings{"finished"});
+}
+
 struct CountCase {
     const char* name;
     int storedCount;

@@ -118,6 +118,30 @@ TEST_F(QuizReviewTest, ReviewMarksEachAnswerAndWrongOnesBringTheirFeedbackLines)
     EXPECT_EQ(TextOf("Quiz/Feedback/Label"), "Look at the blade.");
 }
 
+TEST_F(QuizReviewTest, AQuestionWithNothingToExplainHidesTheBoxLeftOpenBeforeIt) {
+    QuizSpec spec;
+    spec.questions = {Question(1, {"Never shown."}), Question(2, {"Look at the blade.", "Mind the handle."}),
+                      Question(0)};
+    OpenStoryQuiz(spec);
+    AnswerAll({1, 0, 1});
+    SubmitAndConfirm();
+    TapAndSettle("Quiz/Next");
+    ASSERT_EQ(FeedbackAlpha(), 1);
+
+    // Back to a right answer, then on to a wrong one without lines: no box either way, and the
+    // line index stays where the player left it.
+    TapAndSettle("Quiz/Back");
+    EXPECT_FALSE(Quiz().showingFeedback);
+    EXPECT_EQ(FeedbackAlpha(), 0);
+    TapAndSettle("Quiz/Next");
+    TapAndSettle("Quiz/Feedback");
+    ASSERT_EQ(TextOf("Quiz/Feedback/Label"), "Mind the handle.");
+    TapAndSettle("Quiz/Next");
+    EXPECT_FALSE(Quiz().showingFeedback);
+    EXPECT_EQ(FeedbackAlpha(), 0);
+    EXPECT_EQ(Quiz().feedbackLineIndex, 1);
+}
+
 // The right answer is found by position, the player's by the toggle's index.
 TEST_F(QuizReviewTest, MarksGoByPositionWhileGradingGoesByIndex) {
     QuizSpec spec;

@@ -30,8 +30,8 @@ class QuestDisplayTest : public presentationtest::PresentationWorld {
             "questStartedEvent": {"asset": "QuestStarted"}, "questEndedEvent": {"asset": "QuestEnded"}})");
     }
 
-    void LoadHud() {
-        LoadScene("Hud",
+    void LoadHud(std::string_view scene = "Hud") {
+        LoadScene(scene,
                   presentationtest::QuestEvents() + R"(,
             {"name": "UI", "components": [{"type": "Canvas"}], "children": [
                 {"name": "QuestPanel", "components": [
@@ -44,12 +44,14 @@ class QuestDisplayTest : public presentationtest::PresentationWorld {
                         "tutorialTextObject": {"object": "UI/QuestButton/TutorialText"},
                         "questObjectiveLabel": {"object": "UI/QuestPanel/Objective", "component": "Text"},
                         "objectiveDetailsLabel": {"object": "UI/QuestPanel/Details", "component": "Text"},
+                        "progressLabel": {"object": "UI/QuestPanel/Progress", "component": "Text"},
                         "questTriggerEvent": {"asset": "QuestTrigger"},
                         "preventInteractionEvent": {"asset": "PreventInteraction"},
                         "allowInteractionEvent": {"asset": "AllowInteraction"}}}],
                  "children": [
                     {"name": "Objective", "components": [{"type": "Text"}]},
                     {"name": "Details", "components": [{"type": "Text"}]},
+                    {"name": "Progress", "components": [{"type": "Text"}]},
                     {"name": "CloseButton", "components": [
                         {"type": "RectTransform", "fields": {"anchoredPosition": [300, 200], "sizeDelta": [50, 50]}},
                         {"type": "Image"},
@@ -180,6 +182,34 @@ TEST_F(QuestDisplayTest, TheSameTextLightsTheMarkOncePerSceneUnlessThePanelWasOp
         TapAndSettle("UI/QuestPanel/CloseButton");
     }
 }
+
+struct ProgressCase {
+    const char* name;
+    const char* scene;
+    int kitchenFixes;
+    const char* progress;
+};
+
+class QuestProgressTest : public QuestDisplayTest, public ::testing::WithParamInterface<ProgressCase> {};
+
+TEST_P(QuestProgressTest, ThePanelCountsTheRoomsFixesTowardTheHunt) {
+    const ProgressCase& c = GetParam();
+    LoadHud(c.scene);
+    Manager().minigamesCompleted_Bedroom = 1;
+    Manager().minigamesCompleted_Kitchen = c.kitchenFixes;
+    Get<host::Text>("UI/QuestPanel/Progress")->SetText("stale");
+    TapAndSettle("UI/QuestButton");
+    EXPECT_EQ(Text("UI/QuestPanel/Progress"), c.progress);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, QuestProgressTest,
+    ::testing::Values(ProgressCase{"NoneYet", "Kitchen", 0, "Fixes in this room: 0 of 3"},
+                      ProgressCase{"Two", "Kitchen", 2, "Fixes in this room: 2 of 3"},
+                      ProgressCase{"MoreThanNeeded", "Kitchen", 5, "Fixes in this room: 3 of 3, all done"},
+                      ProgressCase{"AnotherRoom", "Bedroom", 5, "Fixes in this room: 1 of 3"},
+                      ProgressCase{"NotARoom", "Hud", 5, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QuestDisplayTest, ShowingThePanelTwiceRaisesPreventTwice) {
     LoadHud();

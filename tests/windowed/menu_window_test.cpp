@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game_setup.h"
+#include "host/device/screen.h"
 #include "host/device_env.h"
 #include "host/engine.h"
 #include "host/scene_manager.h"
@@ -18,16 +19,11 @@ namespace {
 using testsupport::Picture;
 
 // The shipped game in a window on a display of the test's own.
-class MenuWindowGameTest : public ::testing::Test {
+class MenuWindowGameTest : public testsupport::GameDisplayTest {
   protected:
-    static void SetUpTestSuite() { display_ = new testsupport::VirtualDisplay(); }
-    static void TearDownTestSuite() {
-        delete display_;
-        display_ = nullptr;
-    }
-
     void SetUp() override {
-        if (!display_->available()) GTEST_SKIP() << display_->problem();
+        GameDisplayTest::SetUp();
+        if (IsSkipped()) return;
         game = std::make_unique<Game>(ORRIN_CONTENT_DIR);
         ASSERT_TRUE(game->started());
         window = orrin::windowed::GameWindow::Open(game->engine(), {});
@@ -62,10 +58,17 @@ class MenuWindowGameTest : public ::testing::Test {
         return count;
     }
 
+    // Resizes the window and turns its loop without moving game time until the screen follows.
+    void Resize(int width, int height) {
+        SDL_SetWindowSize(window->window(), width, height);
+        for (int i = 0; i < 100 && host::Screen::width() != width; ++i) {
+            SDL_Delay(10);
+            window->Step(0);
+        }
+        ASSERT_EQ(host::Screen::width(), width);
+    }
+
     static constexpr float kDt = 1.0f / 60;
-    static inline testsupport::VirtualDisplay* display_ = nullptr;
-    testsupport::ScopedEnv env_{{"SDL_AUDIODRIVER", "dummy"}};
-    testsupport::ScopedDataFolder data;
     std::unique_ptr<Game> game;
     std::unique_ptr<orrin::windowed::GameWindow> window;
 };
@@ -85,6 +88,48 @@ TEST_F(MenuWindowGameTest, TheMenuDrawsItsButtonsAndNewGameBringsTheBedroom) {
 
     testsupport::Click(*window, {button.x + button.width / 2, button.y + button.height / 2});
     PlayUntil("Bedroom");
+}
+
+// Everything on screen, the room's art as much as the interface, scales into the letterbox.
+TEST_F(MenuWindowGameTest, ARoomInASmallerWindowIsTheFullSizePictureScaledDown) {
+    PlayUntil("MainMenu");
+    host::SceneObject* newGame = game->engine().FindObject("MenuUI/NewGame");
+    ASSERT_NE(newGame, nullptr);
+    const host::Rect button = host::PlacementOf(*newGame).world();
+    testsupport::Click(*window, {button.x + button.width / 2, button.y + button.height / 2});
+    PlayUntil("Bedroom");
+    const Picture large = Screenshot("room-1280.png");
+    ASSERT_EQ(large.width(), 1280);
+    Resize(960, 540);
+    const Picture small = Screenshot("room-960.png");
+    ASSERT_EQ(small.width(), 960);
+
+    int samples = 0, alike = 0;
+    for (int x = 2; x < 960; x += 6)
+        for (int y = 2; y < 540; y += 6) {
+            const host::Vector2 at{static_cast<float>(x), static_cast<float>(y)};
+            ++samples;
+            if (small.At(at).Near(large.At(at * (4.0f / 3)), 40)) ++alike;
+        }
+    // Edges of shapes fall on other pixels at the two sizes; everything else agrees.
+    EXPECT_GT(alike, samples * 19 / 20) << alike << " of " << samples;
+}
+
+TEST_F(MenuWindowGameTest, ScratchF11) {
+    PlayUntil("MainMenu");
+    Resize(960, 540);
+    window->SaveScreenshot("/tmp/pxshots/a-small.png");
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = SDLK_F11;
+    event.key.windowID = SDL_GetWindowID(window->window());
+    SDL_PushEvent(&event);
+    for (int f = 0; f < 60; ++f) {
+        SDL_Delay(5);
+        window->Step(kDt);
+    }
+    printf("screen %d x %d\n", host::Screen::width(), host::Screen::height());
+    window->SaveScreenshot("/tmp/pxshots/b-full.png");
 }
 
 }  // namespace

@@ -93,6 +93,11 @@ void WindowTest::WritePng(const std::string& name, int size, host::Color color) 
 void WindowTest::OpenWindow(orrin::windowed::WindowOptions options) {
     window = orrin::windowed::GameWindow::Open(engine, std::move(options));
     ASSERT_TRUE(window) << "no window on DISPLAY=" << (std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
+    // The display's pointer stays where the test before left it; in the corner it is over nothing,
+    // so no control starts out tinted as under the pointer.
+    SDL_WarpMouseInWindow(window->window(), 0, 0);
+    SDL_Delay(10);
+    Step();
 }
 
 void WindowTest::Step(int frames) {

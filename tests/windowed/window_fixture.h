@@ -45,6 +45,26 @@ SDL_Point WindowPoint(const orrin::windowed::GameWindow& window, host::Vector2 s
 void PushMouseButton(const orrin::windowed::GameWindow& window, Uint32 type, host::Vector2 screen);
 void Click(const orrin::windowed::GameWindow& window, host::Vector2 screen);
 
+// The shipped game's tests on a display of the test program's own (made once per suite), with
+// sound on SDL's silent driver and a fresh data folder; skipped where no display can be made.
+class GameDisplayTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { display_ = new VirtualDisplay(); }
+    static void TearDownTestSuite() {
+        delete display_;
+        display_ = nullptr;
+    }
+    void SetUp() override {
+        if (!display_->available()) GTEST_SKIP() << display_->problem();
+    }
+
+    ScopedEnv env_{{"SDL_AUDIODRIVER", "dummy"}};
+    ScopedDataFolder data;
+
+  private:
+    static inline VirtualDisplay* display_ = nullptr;
+};
+
 // A content folder with pictures written into it, the data folder in a temporary place, sound on
 // SDL's silent driver, and the engine's screen and input as a front end finds them. The display
 // is made once per test program.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/device/notice.h"
 #include "host/device/screen.h"
 #include "host/input/input.h"
 #include "host/render/camera.h"
@@ -168,6 +169,41 @@ TEST_F(MenuWindowTest, FollowsAWindowOfAnotherShapeWithBarsAndAScaledCanvas) {
     EXPECT_TRUE(shot.At({play.x - 130 * scale, play.y}).Near(Rgb::Of(kPlayColor))) << shot.At(play);
 }
 
+TEST_F(MenuWindowTest, AButtonShowsWhetherItIsUnderThePointerPressedOrOfNoUse) {
+    OpenWindow();
+    const Vector2 colourOnly{kPlayCentre.x - 130, kPlayCentre.y};
+    auto brightness = [](const Rgb& c) { return c.r + c.g + c.b; };
+    const int normal = brightness(Screenshot().At(colourOnly));
+    ASSERT_TRUE(Screenshot().At(colourOnly).Near(Rgb::Of(kPlayColor)));
+
+    // The display's own pointer: its moves come from the window system.
+    auto movePointer = [this](Vector2 screen) {
+        const SDL_Point at = WindowPoint(screen);
+        SDL_WarpMouseInWindow(window->window(), at.x, at.y);
+        for (int i = 0; i < 5; ++i) {
+            SDL_Delay(10);
+            Step();
+        }
+    };
+    movePointer(kPlayCentre);
+    const int hovered = brightness(Screenshot().At(colourOnly));
+    PushMouseButton(SDL_MOUSEBUTTONDOWN, kPlayCentre);
+    Step();
+    const int pressed = brightness(Screenshot().At(colourOnly));
+    EXPECT_LT(hovered, normal);
+    EXPECT_LT(pressed, hovered);
+    PushMouseButton(SDL_MOUSEBUTTONUP, kPlayCentre);
+    movePointer({100, 100});
+    EXPECT_EQ(brightness(Screenshot().At(colourOnly)), normal) << "the tint stayed after the pointer left";
+
+    // Of no use: dim, and the background shows through.
+    engine.FindObject("Canvas/Play")->GetComponent<host::Button>()->interactable = false;
+    Step();
+    const Rgb disabled = Screenshot().At(colourOnly);
+    EXPECT_LT(brightness(disabled), hovered);
+    EXPECT_FALSE(disabled.Near(Rgb::Of(kPlayColor), 20));
+}
+
 TEST_F(MenuWindowTest, AMouseClickRunsTheButtonUnderIt) {
     OpenWindow();
     Step();
@@ -259,6 +295,11 @@ TEST_F(MenuWindowTest, KeysAdvanceTheTextThroughATapAndTakeScreenshots) {
     const Picture shot(shots[0]);
     EXPECT_TRUE(shot.At(kPanelCentre).Near(Rgb::Of(kPanelColor))) << shot.At(kPanelCentre);
     EXPECT_TRUE(log.Contains(host::LogLevel::Info, "Screenshot saved: " + shots[0]));
+    // The shot is clean; the frames after it tell the player it was taken, along the top.
+    EXPECT_EQ(shot.CountDarkerThan({560, 632, 160, 4}, 50), 0);
+    EXPECT_EQ(host::Notice::Current(), "Screenshot saved: " + shots[0]);
+    Step();
+    EXPECT_GT(Screenshot("after.png").CountDarkerThan({560, 632, 160, 4}, 50), 500) << "no note on screen";
 }
 
 TEST_F(MenuWindowTest, AnUnreadablePictureIsLoggedOnceAndTheRestStillDraws) {

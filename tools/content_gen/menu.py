@@ -63,8 +63,7 @@ def _achievements_panel():
         label("Percent", "0%", 270, 240, 90, 30, 22, ui.INK),
         *[_achievement_row(i, a) for i, a in enumerate(ACHIEVEMENTS)],
         ui.ui_button("Reset", "RESET", -120, -285, 180, 50,
-                     [call("Menu", "MainMenuController", "ClearAchievements"),
-                      call("Menu", "MainMenuController", "ReloadAchievements")], size=20),
+                     [call("MenuUI/ResetBox", "ConfirmationBox", "Ask")], size=20),
         ui.ui_button("Close", "CLOSE", 120, -285, 180, 50, [call(path, "TweenAlpha", "PlayReverse")], size=20),
     ])
 
@@ -84,7 +83,7 @@ def main_menu_scene():
         obj("Background", [stretched(), image("Images/Menu/background", raycast=False)]),
         label("Title", "ORRIN'S APARTMENT", 330, 285, 560, 70, 40, ui.INK),
         label("Subtitle", "Fix it. Find it. Get the job.", 360, 235, 560, 36, 22, rgb("#1d6fa3")),
-        _menu_button("NewGame", "NEW GAME", 160, "StartNewGame"),
+        _menu_button("NewGame", "NEW GAME", 160, None, [call("MenuUI/NewGameBox", "ConfirmationBox", "Ask")]),
         _menu_button("Continue", "CONTINUE", 95, "ContinueGame"),
         _menu_button("PracticeQuiz", "PRACTICE QUIZ", 30, "ShowPracticeQuiz"),
         _menu_button("Achievements", "ACHIEVEMENTS", -35, "ReloadAchievements",
@@ -94,6 +93,11 @@ def main_menu_scene():
         _menu_button("Blockara", "PLAY BLOCKARA", -230, "LaunchBlockaraLink"),
         _achievements_panel(),
         _resources_panel(),
+        ui.confirmation_box("MenuUI/NewGameBox", "Start a new game?\nThe saved game will be replaced.", "NEW GAME",
+                            [call("Menu", "MainMenuController", "StartNewGame")], ask_while_active="MenuUI/Continue"),
+        ui.confirmation_box("MenuUI/ResetBox", "Reset every achievement?\nThey are cleared from this device for good.",
+                            "RESET", [call("Menu", "MainMenuController", "ClearAchievements"),
+                                      call("Menu", "MainMenuController", "ReloadAchievements")]),
     ])
     return {"objects": [
         ui.scene_changer(), ui.game_saver(), audio_manager(),
@@ -111,7 +115,7 @@ def main_menu_scene():
 def epilogue_scene():
     box = "EpilogueUI/TextBox"
     return {"objects": [
-        ui.scene_changer(),
+        ui.world_camera(), ui.scene_changer(),
         picture("Backdrop", "Epilogue/background", 0, 640, 360),
         obj("Orrin", [comp("SpriteRenderer", {"sprite": "Images/CharacterStates/proud", "sortingOrder": PEOPLE})],
             position=[560, 350, 0], scale=PICTURE_SCALE),

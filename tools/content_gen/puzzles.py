@@ -1,9 +1,8 @@
 """The tool-choice puzzles: the aptitude questions hidden around Orrin's apartment.
 
 Each puzzle is one broken thing in a room. Tapping it plays its intro, then opens the puzzle:
-five tools, five responses, one right answer (never the first button: a text box closing before
-any press would otherwise count as choosing it). Solving it plays the fix, changes the object's
-look and counts toward the room's share of the charger hunt."""
+five tools, five responses, one right answer, on any of the five cards. Solving it plays the fix,
+changes the object's look and counts toward the room's share of the charger hunt."""
 
 from dataclasses import dataclass, field
 
@@ -14,7 +13,7 @@ TOOLS = {
     "precision": "Precision screwdriver",
     "hexkey": "Hex key",
     "wrench": "Adjustable wrench",
-    "spanner": "15 mm spanner",
+    "spanner": "15 mm wrench",
     "pliers": "Pliers",
     "oilcan": "Oil can",
     "tape": "Tape measure",
@@ -95,7 +94,7 @@ PUZZLES = [
            ["Pliers grip things. They cannot tell a working bulb from a dead one.",
             "Opening the lamp base without knowing what is wrong is guesswork. Find the fault first.",
             "That would settle whether the bulb works. Permanently.",
-            "On the continuity setting the meter stays silent: the filament is broken. A spare bulb from the drawer, and the lamp glows.",
+            "Orrin unplugs the lamp first. On the continuity setting (a beep means current can pass) the bulb stays silent: its filament, the thin glowing wire, is broken. A spare bulb, and it glows.",
             "The bulb is the right size. The question is whether it still conducts."],
            ["Orrin clicks the desk lamp. Nothing.",
             "Orrin: I need light to search properly. Bulb or switch, which is it?"],
@@ -104,9 +103,9 @@ PUZZLES = [
            "The lamp shines bright and steady."),
     Puzzle("Bedroom", "BedFrame",
            "The bed creaks every time Orrin sits down: a metal joint of the frame rubs on metal. Which tool quiets it?",
-           ["hammer", "oilcan", "glue", "plunger", "sandpaper"], 1,
-           ["Hitting the joint only makes the creak louder.",
-            "A drop of oil on the metal joint and the bed goes silent.",
+           ["oilcan", "hammer", "glue", "plunger", "sandpaper"], 0,
+           ["A drop of oil on the metal joint and the bed goes silent.",
+            "Hitting the joint only makes the creak louder.",
             "Glue on a moving joint would stop it moving at all. That is a different problem.",
             "There is nothing to unclog in a bed frame. Hopefully.",
             "Sanding a metal joint makes it rougher, and rough metal squeaks more."],
@@ -117,10 +116,10 @@ PUZZLES = [
            "The bed is quiet now. The charger is not under the pillow."),
     Puzzle("Bedroom", "Shelf",
            "The wall shelf slopes: the books keep sliding to one end. Which tool shows when the shelf is level?",
-           ["tape", "clamp", "level", "hammer", "pliers"], 2,
-           ["The tape measures lengths. A shelf can be the right length and still slope.",
+           ["level", "clamp", "tape", "hammer", "pliers"], 0,
+           ["Orrin nudges the bracket until the bubble sits between the lines. The books stay put.",
             "A clamp holds parts together. It has no idea which way is down.",
-            "Orrin nudges the bracket until the bubble sits between the lines. The books stay put.",
+            "The tape measures lengths. A shelf can be the right length and still slope.",
             "The brackets are fine. The problem is the angle, and a hammer cannot see angles.",
             "There is nothing to grip or bend here. The shelf only needs to sit level."],
            ["A book slides off the shelf and lands on Orrin's foot.",
@@ -134,13 +133,13 @@ PUZZLES = [
            ["The big flat blade slips out of the tiny cross and chews up the screw head.",
             "A knife tip in a screw is a good way to snap the tip, or cut a thumb.",
             "The screw head sits flush. There is nothing for pliers to hold.",
-            "The precision screwdriver fits the tiny cross exactly. New batteries in, and the clock ticks again.",
+            "The precision screwdriver fits the tiny cross exactly. New batteries in, and the screen lights up again.",
             "Definitely not. The clock is already having a bad day."],
            ["The alarm clock's screen is blank.",
             "Orrin: So that's why I woke up to the neighbour's drill instead of my alarm."],
-           ["The clock blinks 09:12, then starts to tick.",
-            "Orrin: Forty-eight minutes until the test opens. Okay. Okay!"],
-           "The alarm clock keeps perfect time. The test opens at ten."),
+           ["The screen lights up and blinks 12:00 until Orrin sets it.",
+            "Orrin: There. Right time, and a working alarm for tomorrow."],
+           "The alarm clock keeps perfect time."),
     Puzzle("Bedroom", "WindowLatch",
            "The window latch is stuck under layers of old paint. Which tool clears the paint from the gap?",
            ["oilcan", "puttyknife", "hammer", "plunger", "hexkey"], 1,
@@ -156,25 +155,25 @@ PUZZLES = [
            "The window opens and closes easily."),
     # ---- Kitchen
     Puzzle("Kitchen", "Tap",
-           "The kitchen tap drips. The packing nut under its handle has worked loose. Which tool tightens it?",
+           "Water seeps out under the kitchen tap's handle: the packing nut there has worked loose. Which tool tightens it?",
            ["hammer", "wrench", "ducttape", "level", "multimeter"], 1,
            ["Tapping a tap. Funny, but the nut still needs a quarter turn.",
-            "Orrin sets the jaws to the nut and gives it a gentle quarter turn. The drip stops.",
-            "Tape around a leak turns a drip into a slow trickle down your arm.",
-            "The tap is perfectly level. It is also still dripping.",
+            "Orrin sets the jaws to the nut and gives it a gentle quarter turn. The seeping stops. (A drip from the spout would have been a worn washer.)",
+            "Tape around a leak turns a seep into a slow trickle down your arm.",
+            "The tap is perfectly level. It is also still leaking.",
             "There is no electricity in a tap. Hopefully."],
-           ["Drip. Drip. Drip.",
-            "Orrin: That tap has been counting the seconds all morning."],
-           ["The tap stays dry.",
-            "Orrin: Peace and quiet. Now, the charger..."],
-           "Not a single drip."),
+           ["Every time the tap runs, water creeps out from under its handle.",
+            "Orrin: There's a puddle round that tap every morning."],
+           ["Orrin runs the tap. Not a drop escapes round the handle.",
+            "Orrin: Dry at last."],
+           "Dry round the handle now."),
     Puzzle("Kitchen", "Sink",
            "The sink drains slowly: something is stuck in the pipe below. Which tool clears it?",
-           ["phillips", "oilcan", "tape", "plunger", "pliers"], 3,
-           ["There is nothing to unscrew. The blockage is in the water's way.",
+           ["plunger", "oilcan", "tape", "phillips", "pliers"], 0,
+           ["A few firm pumps and the sink gurgles. The water swirls away.",
             "Oil down a drain makes clogs worse. Much worse.",
             "Measuring the pipe will not make the water go any faster.",
-            "A few firm pumps and the sink gurgles. The water swirls away.",
+            "The U-bend under the sink does unscrew, but by hand, with a bucket under it. A screwdriver fits none of it.",
             "The clog is out of reach, deep in the pipe."],
            ["The sink is half full of grey water.",
             "Orrin: Gross. I can't even rinse a cup."],
@@ -236,9 +235,9 @@ PUZZLES = [
     # ---- Living room
     Puzzle("LivingRoom", "Radiator",
            "The radiator is warm at the bottom but cold at the top: air is trapped inside. Which tool lets it out?",
-           ["pliers", "radiatorkey", "hammer", "plunger", "ducttape"], 1,
-           ["Pliers round off the little bleed valve. Then nothing opens it.",
-            "Orrin turns the bleed valve with the key. Hiss, a spurt of water, closed. The radiator warms from top to bottom.",
+           ["radiatorkey", "pliers", "hammer", "plunger", "ducttape"], 0,
+           ["Orrin turns the bleed valve with the key. Hiss, a spurt of water, closed. The radiator warms from top to bottom.",
+            "Pliers round off the little bleed valve. Then nothing opens it.",
             "Banging on a radiator scares the neighbours, not the air.",
             "The radiator is a closed system. Plungers need an open drain.",
             "Nothing is leaking. Yet."],
@@ -301,12 +300,12 @@ PUZZLES = [
            "The speaker plays clear and steady."),
     Puzzle("LivingRoom", "Bike",
            "Orrin's bike chain sags: the rear wheel must slide back. Which tool loosens the axle nuts?",
-           ["hammer", "spanner", "pliers", "oilcan", "tape"], 1,
+           ["hammer", "tape", "pliers", "oilcan", "spanner"], 4,
            ["Nuts loosen by turning. Hammering them just bends the axle.",
-            "The spanner loosens the nuts, Orrin pulls the wheel back and tightens them. The chain runs taut.",
+            "The chain's length is fine. It is the wheel that has to move.",
             "Pliers slip on a tight nut and round off its corners.",
             "The chain will want oil later. First it needs tension.",
-            "The chain's length is fine. It is the wheel that has to move."],
+            "The wrench loosens the nuts, Orrin pulls the wheel back and tightens them. The chain runs taut."],
            ["Orrin's bike leans by the wall, its chain drooping.",
             "Orrin: If I miss the bus, I'll need this."],
            ["Orrin spins the pedal. The chain hums round, taut and true.",
@@ -317,7 +316,7 @@ PUZZLES = [
 for number, puzzle in enumerate(PUZZLES):
     puzzle.cat = CAT_SIDES[number % len(CAT_SIDES)]
     assert len(puzzle.tools) == 5 and len(puzzle.responses) == 5, puzzle.name
-    assert 1 <= puzzle.correct <= 4, puzzle.name
+    assert 0 <= puzzle.correct <= 4, puzzle.name
     assert all(tool in TOOLS for tool in puzzle.tools), puzzle.name
 
 

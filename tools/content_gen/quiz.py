@@ -43,7 +43,7 @@ STORY = [
               "A has an open switch, B a gap in the wire, D no battery."]),
     Question("How long is the bolt?",
              ["3.5 cm", "4 cm", "4.5 cm", "5 cm"], 2, "ruler",
-             ["Read from the zero mark to the end of the bolt: four whole centimetres and a half."]),
+             ["A bolt is measured from under its head to the tip: four whole centimetres and a half."]),
     Question("Two tanks are joined by a pipe at the bottom. Water is poured into the left one. What happens?",
              ["It stays in the left tank", "Both fill to the same level", "The right tank fills higher",
               "The water drains away"], 1, "tanks",

@@ -1,8 +1,8 @@
 """The three rooms: what stands where, and the scene file each becomes.
 
-World units are screen pixels (no camera): x from 0 to 1280, y from 0 (bottom) to 720. Pictures
-are drawn at their own pixel size (sprites are 1/100 unit per pixel, so every picture object has
-the scale 100). The player's centre stands at FLOOR_Y."""
+World units are the pixels of the 1280x720 screen, which the scene's camera maps into the window:
+x from 0 to 1280, y from 0 (bottom) to 720. Pictures are drawn at their own pixel size (sprites
+are 1/100 unit per pixel, so every picture object has the scale 100). The player's centre stands at FLOOR_Y."""
 
 from dataclasses import dataclass, field
 
@@ -276,7 +276,8 @@ def room_scene(room):
     # its dialogue on that same frame. The controller comes before the state changers: it finds the
     # tappable objects on its first frame, before they hide the ones the stored states do not show.
     # The story comes last, once everything it talks to has started.
-    roots = [ui.scene_changer(), ui.game_saver(), ui.ui_manager(), ui.room_ui(), ui.panels(), ui.popups(),
+    roots = [ui.world_camera(), ui.scene_changer(), ui.game_saver(), ui.ui_manager(), ui.room_ui(),
+             ui.room_confirmations(), ui.panels(), ui.popups(),
              room_controller(room), ui.minigame_loader(), click_blocker(), environment(room)]
     roots += [door_object(door) for door in room.doors]
     roots += [EXTRAS[key](room) for key in room.extra if key in EXTRAS]

@@ -227,7 +227,7 @@ CHARGER_QUEST = Quest(CHARGER, "Find your phone charger", False, [
     ],
     "kitchenArrive": [
         "The kitchen smells of yesterday's coffee.",
-        "Orrin: Maybe I left the charger by the toaster?",
+        "Orrin: Maybe I left the charger on top of the fridge?",
     ],
     "livingArrive": ["The living room: Sprocket's favourite. Sunny, soft and full of hiding places."],
     "sprocketSneaks": [
@@ -293,10 +293,11 @@ EPILOGUE = [
     "Eleven o'clock. The Veltrane gate hums with forklifts and smells of machine oil.",
     "A technician in a blue jacket waves Orrin through: 'You must be Orrin. Come and see the line.'",
     "Orrin spends the afternoon among robot arms and conveyor belts, with people who fix things for a living.",
-    "Back home, Sprocket watches the street from the window, curled up on a nice warm charger.",
+    "Back home, Sprocket watches the street from the window, curled up in a patch of sun.",
+    # Both buttons come with the last line, so nothing points past it.
     "showButton|survey",
-    "Thanks for playing Orrin's Apartment! Tell us what you thought, and find out more about careers in manufacturing.",
     "showButton|menu",
+    "Thanks for playing Orrin's Apartment! Tell us what you thought, and find out more about careers in manufacturing.",
 ]
 
 

@@ -15,6 +15,7 @@ ORDER_PUZZLE = 5
 ORDER_QUIZ = 10
 ORDER_PANELS = 20
 ORDER_POPUPS = 25
+ORDER_CONFIRM = 30
 ORDER_AUDIO = 90
 ORDER_FADER = 100
 
@@ -35,7 +36,34 @@ def ui_button(name, words, x, y, w, h, calls, size=22, picture="button", active=
                [label("Label", words, 0, 0, w - 16, h - 8, size, INK)], active=active)
 
 
+def confirmation_box(path, question, yes_words, on_confirmed, ask_while_active=None):
+    """A modal question at `path`: it dims the whole screen and catches every tap behind it. Its
+    ConfirmationBox's Ask shows it (or goes straight on when `ask_while_active` is not shown)."""
+    fields = {"showTween": {"object": path, "component": "TweenAlpha"}, "onConfirmed": on_confirmed}
+    if ask_while_active:
+        fields["askWhileActive"] = {"object": ask_while_active}
+    box = lambda operation: [call(path, "ConfirmationBox", operation)]  # noqa: E731
+    return obj(path.rsplit("/", 1)[-1], [
+        stretched(), *hidden_group(), fade(0, 1, 0.15), image(color=rgb("#0b0e14", 0.6)),
+        comp("ConfirmationBox", fields),
+    ], [
+        obj("Box", [rect(0, 0, 640, 280), image(UI + "panel")], [
+            label("Question", question, 0, 40, 560, 150, 24, INK),
+            ui_button("Yes", yes_words, -140, -90, 220, 60, box("Confirm")),
+            ui_button("No", "CANCEL", 140, -90, 220, 60, box("Cancel")),
+        ]),
+    ])
+
+
 # ---- The fading layer all scene changes go through.
+
+def world_camera():
+    """World units are the pixels of the 1280x720 screen; the camera maps them into the window at
+    any size, the same letterbox the interface is scaled into."""
+    return obj("Main Camera", [comp("Camera", {"orthographic": True, "orthographicSize": 360,
+                                               "backgroundColor": rgb("#000000")})],
+               position=[640, 360, -10])
+
 
 def scene_changer():
     path = "SceneChanger"
@@ -112,6 +140,8 @@ def panels():
     ], [
         spot("Left", -330), spot("Center", 0), spot("Right", 330),
         obj("Window", [rect(0, 90, 560, 315), image(), button(call(image_path, "ImageDisplayPanel", "OnTap"))]),
+        obj("Hint", [rect(0, -92, 440, 40), image(UI + "hint", raycast=False)],
+            [label("Label", "Tap the picture or press Space to close it", 0, 0, 420, 36, 18, INK)]),
     ])
     return obj("Panels", [canvas(ORDER_PANELS)], [image_panel, text_panel])
 
@@ -120,7 +150,7 @@ def popups():
     def popup(name, header):
         path = "Popups/" + name
         return obj(name, [
-            rect(0, 250, 540, 124), *hidden_group(), fade(0, 1, 0.25), image(UI + "popup"),
+            rect(0, 236, 560, 156), *hidden_group(), fade(0, 1, 0.25), image(UI + "popup"),
             button(call(path, "QuestStartedPopup", "Tapped")),
             comp("QuestStartedPopup", {
                 "label": {"object": path + "/Name", "component": "Text"},
@@ -130,12 +160,12 @@ def popups():
                 "allowInteractionEvent": asset("AllowInteraction"),
             }),
         ], [
-            label("Header", header, 0, 30, 500, 34, 20, rgb("#1d6fa3")),
-            label("Name", "", 0, -12, 500, 46, 32, INK),
-            label("Hint", "Tap to close", 0, -46, 500, 24, 15, rgb("#5c677d")),
+            label("Header", header, 0, 46, 500, 34, 20, rgb("#1d6fa3")),
+            label("Name", "", 0, 6, 500, 46, 32, INK),
+            label("Hint", "Tap to close", 0, -40, 500, 30, 19, rgb("#47515f")),
         ])
-    return obj("Popups", [canvas(ORDER_POPUPS)], [popup("QuestStartedPopup", "NEW QUEST"),
-                                                  popup("QuestEndedPopup", "QUEST COMPLETE")])
+    return obj("Popups", [canvas(ORDER_POPUPS)], [popup("QuestStartedPopup", "NEW GOAL"),
+                                                  popup("QuestEndedPopup", "GOAL REACHED")])
 
 
 # ---- The room's own buttons: back to the menu, and the goals panel.
@@ -145,7 +175,7 @@ def room_ui():
     goals = "RoomUI/GoalsButton"
     return obj("RoomUI", [canvas(ORDER_ROOM_UI)], [
         ui_button("MenuButton", "MENU", -560, 315, 130, 56,
-                  [call("RoomUI/MenuButton", "QuitToMenu", "ReturnToMenu")], extra=[comp("QuitToMenu")]),
+                  [call("Confirm/QuitBox", "ConfirmationBox", "Ask")], extra=[comp("QuitToMenu")]),
         obj("GoalsButton", [rect(-415, 315, 140, 56), image(UI + "button"),
                             button(call(panel_path, "QuestPanel", "Show"), set_active(goals, False))],
             [label("Label", "GOALS", 0, 0, 120, 48, 22, INK),
@@ -161,6 +191,7 @@ def room_ui():
                 "tutorialTextObject": {"object": "RoomUI/QuestTutorial"},
                 "questObjectiveLabel": {"object": panel_path + "/Objective", "component": "Text"},
                 "objectiveDetailsLabel": {"object": panel_path + "/Details", "component": "Text"},
+                "progressLabel": {"object": panel_path + "/Progress", "component": "Text"},
                 "questTriggerEvent": asset("QuestTriggers"),
                 "preventInteractionEvent": asset("PreventInteraction"),
                 "allowInteractionEvent": asset("AllowInteraction"),
@@ -168,11 +199,21 @@ def room_ui():
         ], [
             label("Title", "GOALS", 0, 126, 440, 40, 24, rgb("#1d6fa3")),
             label("Objective", "", 0, 74, 440, 60, 26, INK),
-            label("Details", "", 0, -16, 440, 110, 20, INK),
+            label("Details", "", 0, -10, 440, 96, 20, INK),
+            label("Progress", "", 0, -76, 440, 26, 18, rgb("#1d6fa3")),
             ui_button("CloseButton", "CLOSE", 0, -118, 150, 50,
                       [call(panel_path, "QuestPanel", "Hide"), set_active(goals, True)], size=20),
         ]),
     ])
+
+
+def room_confirmations():
+    """Going back to the menu from a room keeps nothing since the last door: it asks first."""
+    return obj("Confirm", [canvas(ORDER_CONFIRM)], [confirmation_box(
+        "Confirm/QuitBox",
+        "Back to the main menu?\nEverything since you last went through a door will be lost: "
+        "the game saves at the doors.",
+        "MENU", [call("RoomUI/MenuButton", "QuitToMenu", "ReturnToMenu")])])
 
 
 def wiring(extra=()):

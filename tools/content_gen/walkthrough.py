@@ -43,9 +43,9 @@ def _words(name):
 
 
 def fix(puzzle):
-    """Look, read, try a wrong tool (the first never solves a puzzle), then the right one, and read
-    the fix."""
-    wrong = 0
+    """Look, read, try a wrong tool (the first one that is not right), then the right one, and
+    read the fix."""
+    wrong = 1 if puzzle.correct == 0 else 0
     steps = [tap(_thing_path(puzzle.name), f"fix the {_words(puzzle.name)}"), advance(),
              tap(f"{puzzle.template}/Answer{wrong}"), advance(),
              tap(f"{puzzle.template}/Answer{puzzle.correct}"), advance()]

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "host/device/notice.h"
 #include "host/device/system_browser.h"
 #include "host/log.h"
 
@@ -23,6 +24,10 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     }
     return true;
 }
+
+// What the player reads; the address stays off the screen for the same reason as out of the log.
+const char* const kOpening = "Opening the page in your web browser...";
+const char* const kCannotOpen = "This page cannot be opened: no web browser was found.";
 
 bool IsSet(const char* variable) {
     const char* value = std::getenv(variable);
@@ -46,7 +51,9 @@ bool Browser::Open(std::string_view address) {
         Log::Warning("Refused to open a non-web address");
         return false;
     }
-    return backend().Open(std::string(address));
+    const bool opened = backend().Open(std::string(address));
+    Notice::Show(opened ? kOpening : kCannotOpen);
+    return opened;
 }
 
 RecordingBrowser& Browser::UseRecording() {

@@ -169,9 +169,10 @@ def ruler(s, x, y):
     top = y + 260
     mark = centimetre_rule(s, x + 40, top, 520, 80, 50, 9.6, 20)
     start, end = mark(0), mark(45)
-    s.rect(start, top - 90, end - start - 40, 50, C["metal"], 2)
-    s.rect(end - 40, top - 110, 40, 90, C["metal_dark"], 4)
-    for px in range(int(start + 10), int(end - 50), 18):
+    # A bolt's length runs from under its head to the tip: the head sits past the 4.5 cm mark.
+    s.rect(start, top - 90, end - start, 50, C["metal"], 2)
+    s.rect(end, top - 110, 40, 90, C["metal_dark"], 4)
+    for px in range(int(start + 10), int(end - 10), 18):
         s.line([(px, top - 90), (px + 8, top - 40)], stroke=shade(C["metal"], 0.7), width=3)
 
 

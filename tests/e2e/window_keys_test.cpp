@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "e2e/game_fixture.h"
+#include "headless/game_state.h"
+#include "presentation/confirmation_box.h"
+#include "window_keys.h"
+
+// The window's keys on the shipped game, played headless up to where they matter.
+namespace e2etest {
+namespace {
+
+class WindowKeysTest : public GameTest {
+  protected:
+    void SetUp() override {
+        if (!ShippedContentIsThere()) GTEST_SKIP() << "the shipped content is not there yet";
+        StartGame();
+    }
+
+    // Up to the leaflet's picture on screen.
+    void OpenTheLeaflet() {
+        const headless::Walkthrough walkthrough = Walkthrough();
+        const size_t picture = Find(walkthrough, headless::WalkStep::Kind::Tap, "Panels/ImagePanel/Window");
+        ASSERT_LT(picture, walkthrough.steps.size());
+        Play(walkthrough, 0, picture);
+        ASSERT_TRUE(player().StepUntil([] { return headless::OpenPicture() != nullptr; }));
+    }
+};
+
+class PictureKeyTest : public WindowKeysTest, public ::testing::WithParamInterface<void (*)()> {};
+
+// The picture's own tap hands the story on to its next step, as the walkthrough's tap does.
+TEST_P(PictureKeyTest, ClosesThePictureAsATapDoes) {
+    OpenTheLeaflet();
+    ASSERT_EQ(headless::OpenTextBox(), nullptr);
+    GetParam()();
+    EXPECT_TRUE(player().StepUntil([] { return headless::OpenPicture() == nullptr; }));
+    EXPECT_NE(headless::OpenTextBox(), nullptr) << "the story did not go on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PictureKeyTest, ::testing::Values(&window_keys::Advance, &window_keys::Close),
+                         [](const auto& info) { return info.index == 0 ? "SpaceOrEnter" : "Escape"; });
+
+TEST_F(WindowKeysTest, EscapeAnswersTheQuestionNo) {
+    const headless::Walkthrough walkthrough = Walkthrough();
+    const size_t inTheKitchen = Find(walkthrough, headless::WalkStep::Kind::Tap, "CatBowl");
+    ASSERT_LT(inTheKitchen, walkthrough.steps.size());
+    Play(walkthrough, 0, inTheKitchen);
+    ASSERT_FALSE(player().Tap("RoomUI/MenuButton"));
+    auto* box = game().engine().FindComponent<ConfirmationBox>();
+    ASSERT_TRUE(box && box->asking());
+    window_keys::Close();
+    player().Wait(1);
+    EXPECT_FALSE(box->asking());
+    EXPECT_EQ(Scene(), "Kitchen");
+}
+
+}  // namespace
+}  // namespace e2etest
