@@ -19,6 +19,7 @@ const char* const kChannelNotFound = "Event channel not found: ";
 const char* const kChannelWrongKind = "Event channel cannot carry this payload: ";
 const char* const kNoGameData = "No game data to store the object state in: ";
 const char* const kNestedTooDeeply = "Quest triggers nested too deeply, cut off at: ";
+const char* const kTooManyItems = "Quest trigger ran too many items, cut off at: ";
 
 const char* const kOpenedQuestPanel = "openedQuestPanel";
 const char* const kInteractWith = "interactWith_";
@@ -104,6 +105,12 @@ void QuestManager::ResetAllQuests() {
 // ---- Items, triggers and flags
 
 void QuestManager::RunQuestItem(QuestItem& questItem) {
+    if (abandoningCascade_) return;
+    if (triggerNesting_ > 0 && ++cascadeItems_ > kMaxItemsPerTrigger) {
+        host::Log::Error(kTooManyItems + cascadeTrigger_);
+        abandoningCascade_ = true;
+        return;
+    }
     host::Log::Info(kRunQuestItem + questItem.id);
     // Before the actions, so whatever the completion flag sets off has run when they start.
     if (!questItem.repeatable) CompleteQuestItem(questItem);
@@ -128,7 +135,10 @@ void QuestManager::ProcessTrigger(const std::string& trigger) {
         abandoningCascade_ = true;
         return;
     }
-    ++triggerNesting_;
+    if (triggerNesting_++ == 0) {
+        cascadeTrigger_ = trigger;
+        cascadeItems_ = 0;
+    }
     if (trigger == kOpenedQuestPanel) newQuestInfoAvailable = false;
     bool interaction = trigger.find(kInteractWith) != std::string::npos;
     // The catch-all answers a tap on an object that no step of the story expects.

@@ -22,6 +22,9 @@ class QuestManager : public host::DataAssetFields<QuestManager> {
 
     // A cascade of nested triggers deeper than this is an authored cycle; it is cut off.
     static constexpr int kMaxTriggerNesting = 256;
+    // Items run for one trigger from outside, all nesting included; far past any authored story.
+    // More is a cycle at constant depth (an item that starts its own quest again), cut off too.
+    static constexpr int kMaxItemsPerTrigger = 10000;
 
     std::vector<QuestContainer> quests;
     std::vector<QuestContainer> discoveredQuests;
@@ -113,6 +116,9 @@ class QuestManager : public host::DataAssetFields<QuestManager> {
 
     QuestFlagIndex flagCounts_;
     int triggerNesting_ = 0;
-    // Set when a cascade hit the nesting bound: every nested call returns until the outermost has.
+    // The outermost trigger of the cascade under way, and the items it has run.
+    std::string cascadeTrigger_;
+    int cascadeItems_ = 0;
+    // Set when a cascade hit a bound: every nested call returns until the outermost has.
     bool abandoningCascade_ = false;
 };

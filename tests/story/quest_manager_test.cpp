@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -438,6 +439,27 @@ TEST_F(QuestManagerTest, AnAuthoredCycleIsCutOffWithOneErrorAndTheManagerCarries
         manager->ProcessTrigger("after");
         EXPECT_EQ(journal, Strings{"image after"}) << c.name;
     }
+}
+
+// Each run starts the quest again, so the trigger reaches one more entry each time, at one depth.
+TEST_F(QuestManagerTest, AnItemThatStartsItsOwnQuestAgainIsCutOffAtTheItemBound) {
+    AddQuest("Again", {Repeatable("again", "go", {Action(ActionType::startNewQuest, "Again")})},
+             /*hideDiscovery=*/true);
+    AddQuest("Other", {Repeatable("after", "after", {Action(ActionType::showImage, "after")})},
+             /*hideDiscovery=*/true);
+    manager->StartQuest("Again");
+    manager->StartQuest("Other");
+    log.Clear();
+    journal.clear();
+
+    manager->ProcessTrigger("go");
+
+    EXPECT_EQ(log.Texts(LogLevel::Error), Strings{"Quest trigger ran too many items, cut off at: go"});
+    const Strings runs = log.Texts(LogLevel::Info);
+    EXPECT_EQ(std::count(runs.begin(), runs.end(), "RunQuestItem again"), QuestManager::kMaxItemsPerTrigger);
+
+    manager->ProcessTrigger("after");
+    EXPECT_EQ(journal, Strings{"image after"});
 }
 
 }  // namespace
