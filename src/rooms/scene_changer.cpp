@@ -119,7 +119,7 @@ void SceneChanger::ChooseIndicators(bool showSavingIcon, bool showLoadingIcon) {
 
 bool SceneChanger::IntroDiscovered() const {
     if (!questManager) return false;
-    for (const QuestManager::QuestContainer& container : questManager->discoveredQuests)
-        if (container.quest && container.quest->questName == kIntroQuest) return true;
+    for (const auto& container : questManager->discoveredQuests)
+        if (container->quest && container->quest->questName == kIntroQuest) return true;
     return false;
 }
