@@ -30,14 +30,14 @@ class StoryBenchWorld {
             quest->questName = name;
             quest->questObjective = "Objective of " + name;
             for (int i = 0; i < items; ++i) quest->questItems.push_back(Item(name, q * items + i, flags));
-            QuestManager::QuestContainer container;
-            container.quest = quest;
+            auto container = std::make_shared<QuestManager::QuestContainer>();
+            container->quest = quest;
             manager->quests.push_back(container);
         }
         QuestManagerData progress;
         for (int f = 0; f < flags; ++f) progress.questFlags.push_back("flag" + std::to_string(f));
         manager->LoadQuestManagerData(progress);
-        for (auto& container : manager->quests) manager->StartQuest(container.quest->questName);
+        for (auto& container : manager->quests) manager->StartQuest(container->quest->questName);
         for (int s = 0; s < 50; ++s) gameData->UpdateObjectState("object" + std::to_string(s), "state");
     }
     ~StoryBenchWorld() {

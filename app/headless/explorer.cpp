@@ -81,12 +81,13 @@ std::optional<std::string> Explorer::Watch(int frames) {
     return std::nullopt;
 }
 
-// A fade or a scene load has nothing to tap for a while; that is no lock.
+// A fade or a scene load has nothing to tap for a while, well inside the bound; one that never
+// ends is a lock like any other, named by what the screen is doing.
 std::optional<std::string> Explorer::WaitForTargets(std::vector<const host::SceneObject*>& targets) {
     for (float waited = 0; targets.empty();) {
-        if (waited > kSoftlockSeconds) return Locked(kNothingToTap);
+        if (waited > kSoftlockSeconds) return Locked(SceneSettling().value_or(kNothingToTap));
         if (auto locked = Watch(kFramesBetweenLooks)) return locked;
-        if (!SceneSettling()) waited += kFramesBetweenLooks * Game::kFrameSeconds;
+        waited += kFramesBetweenLooks * Game::kFrameSeconds;
         targets = Targets();
     }
     return std::nullopt;

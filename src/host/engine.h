@@ -53,9 +53,10 @@ class Engine {
 
     // An active object by name, or by "Root/Child" path, in the loaded scenes.
     SceneObject* FindObject(std::string_view nameOrPath) const;
-    // Live components of a type in the loaded scenes, in hierarchy order.
+    // Live components of a type in the loaded scenes, in hierarchy order; with `includeInactive`
+    // also those on inactive objects.
     template <typename T>
-    std::vector<T*> FindComponents() const;
+    std::vector<T*> FindComponents(bool includeInactive = false) const;
     template <typename T>
     T* FindComponent() const;
 
@@ -102,11 +103,11 @@ void Engine::ForEachScene(F&& visit) const {
 }
 
 template <typename T>
-std::vector<T*> Engine::FindComponents() const {
+std::vector<T*> Engine::FindComponents(bool includeInactive) const {
     std::vector<T*> found;
     ForEachScene([&](const Scene& scene) {
         for (const auto& root : scene.roots())
-            for (T* component : root->GetComponentsInChildren<T>())
+            for (T* component : root->GetComponentsInChildren<T>(includeInactive))
                 if (!component->IsMarkedForDestroy()) found.push_back(component);
     });
     return found;
@@ -125,8 +126,8 @@ T* FindObjectOfType() {
     return Engine::Current().FindComponent<T>();
 }
 template <typename T>
-std::vector<T*> FindObjectsOfType() {
-    return Engine::Current().FindComponents<T>();
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    return Engine::Current().FindComponents<T>(includeInactive);
 }
 
 }  // namespace host

@@ -11,17 +11,12 @@ std::string_view OpArgKindName(size_t kind) {
     return kind < std::size(kNames) ? kNames[kind] : "an unknown kind";
 }
 
-const Operation* ComponentType::FindOp(std::string_view name) const {
-    auto found = ops_.find(name);
-    return found == ops_.end() ? nullptr : &found->second;
-}
-
 Registry& Registry::Instance() {
     static Registry* instance = new Registry;
     return *instance;
 }
 
-Registry::Registry() { objectOps_["SetActive"] = Operation::From(&SceneObject::SetActive); }
+Registry::Registry() { objectOps_.Op("SetActive", &SceneObject::SetActive); }
 
 ComponentType& Registry::Add(std::string name, std::type_index type, ComponentType::Factory factory,
                              ComponentType::FieldReader readFields) {
@@ -53,9 +48,11 @@ std::unique_ptr<Component> Registry::Create(std::string_view typeName) const {
     return type ? type->Create() : nullptr;
 }
 
-const Operation* Registry::FindObjectOp(std::string_view name) const {
-    auto found = objectOps_.find(name);
-    return found == objectOps_.end() ? nullptr : &found->second;
+const Operation* Registry::FindObjectOp(std::string_view name) const { return objectOps_.FindOp(name); }
+
+const Operation* Registry::FindAssetOp(const DataAsset& asset, std::string_view name) const {
+    auto found = assetOps_.find(typeid(asset));
+    return found == assetOps_.end() ? nullptr : found->second->FindOp(name);
 }
 
 void SendMessage(SceneObject& object, std::string_view operation, const OpValue& argument) {

@@ -16,9 +16,37 @@
 
 namespace host {
 
+// The operations of one registered type that authored callbacks may call by name. `Self` is the
+// type that holds them, which each Op gives back for chaining.
+template <class Self>
+class Operations {
+  public:
+    // `void (C::*)()` or `void (C::*)(A)`, A one of bool, int, float, std::string.
+    template <typename C, typename... A>
+    Self& Op(std::string name, void (C::*method)(A...)) {
+        static_assert(sizeof...(A) <= 1, "an operation takes no argument or one");
+        return Op(std::move(name), Operation::From(method));
+    }
+    // An operation made by hand, for a member whose argument no callback can carry.
+    Self& Op(std::string name, Operation operation) {
+        ops_[std::move(name)] = std::move(operation);
+        return static_cast<Self&>(*this);
+    }
+    const Operation* FindOp(std::string_view name) const {
+        auto found = ops_.find(name);
+        return found == ops_.end() ? nullptr : &found->second;
+    }
+
+  private:
+    std::map<std::string, Operation, std::less<>> ops_;
+};
+
+// The operations of a data asset type, or the scene object's own.
+class OperationTable : public Operations<OperationTable> {};
+
 // What the engine knows of one component type by its name: how to make one, how to read its
 // authored fields from a scene file, and the operations scenes and SendMessage may call.
-class ComponentType {
+class ComponentType : public Operations<ComponentType> {
   public:
     using Factory = std::unique_ptr<Component> (*)();
     using FieldReader = bool (*)(Component&, const Json&, SceneReader&);
@@ -35,22 +63,11 @@ class ComponentType {
         return readFields_(component, fields, reader);
     }
 
-    // `void (C::*)()` or `void (C::*)(A)`, A one of bool, int, float, std::string.
-    template <typename C, typename... A>
-    ComponentType& Op(std::string name, void (C::*method)(A...)) {
-        static_assert(sizeof...(A) <= 1, "an operation takes no argument or one");
-        static_assert(std::derived_from<C, Component>, "an operation of a component type");
-        ops_[std::move(name)] = Operation::From(method);
-        return *this;
-    }
-    const Operation* FindOp(std::string_view name) const;
-
   private:
     std::string name_;
     std::type_index type_;
     Factory factory_;
     FieldReader readFields_;
-    std::map<std::string, Operation, std::less<>> ops_;
 };
 
 // The component types and data asset types the game's libraries register at start-up. Each
@@ -82,9 +99,13 @@ class Registry {
             []() -> std::unique_ptr<host::Component> { return std::make_unique<T>(); }, readFields);
     }
 
+    // The type's operations come back, for callbacks that name an asset of exactly this type.
     template <std::derived_from<DataAsset> T>
-    void Asset(std::string name) {
+    OperationTable& Asset(std::string name) {
         AssetRegistry::Instance().RegisterType<T>(std::move(name));
+        std::unique_ptr<OperationTable>& ops = assetOps_[typeid(T)];
+        if (!ops) ops = std::make_unique<OperationTable>();
+        return *ops;
     }
 
     const ComponentType* Find(std::string_view name) const;
@@ -96,6 +117,8 @@ class Registry {
 
     // The scene object's own operations, for callbacks authored without a component: "SetActive".
     const Operation* FindObjectOp(std::string_view name) const;
+    // The named operation of the asset's registered type, or nullptr.
+    const Operation* FindAssetOp(const DataAsset& asset, std::string_view name) const;
 
   private:
     Registry();
@@ -104,7 +127,8 @@ class Registry {
 
     std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> byName_;
     std::unordered_map<std::type_index, ComponentType*> byType_;
-    std::map<std::string, Operation, std::less<>> objectOps_;
+    OperationTable objectOps_;
+    std::unordered_map<std::type_index, std::unique_ptr<OperationTable>> assetOps_;
 };
 
 // Calls the named operation on every component of the object that has one taking no argument

@@ -13,7 +13,7 @@ namespace {
 constexpr std::string_view kXyzw[] = {"x", "y", "z", "w"};
 constexpr std::string_view kRgba[] = {"r", "g", "b", "a"};
 constexpr std::string_view kTargetMembers[] = {"object", "component"};
-constexpr std::string_view kCallMembers[] = {"object", "component", "call", "arg"};
+constexpr std::string_view kCallMembers[] = {"object", "component", "asset", "call", "arg"};
 
 constexpr std::string_view kExpectedVector2 = R"(expected [x, y] or {"x": .., "y": ..})";
 constexpr std::string_view kExpectedVector3 = R"(expected [x, y, z] or {"x": .., "y": .., "z": ..})";
@@ -168,10 +168,12 @@ bool SceneReader::ReadCalls(const Json& node, size_t passedKind, std::vector<Bou
 bool SceneReader::ReadCall(const Json& node, size_t passedKind, BoundCall& call) {
     SceneObject* object = nullptr;
     if (!node.is_object()) return Fail(kExpectedCall);
-    if (!CheckMembers(node, kCallMembers) || !FindTarget(node, object)) return false;
+    if (!CheckMembers(node, kCallMembers)) return false;
     const Json& opName = Member(node, "call");
     if (!opName.is_string()) return Fail(R"("call": expected an operation name)");
     const std::string& name = opName.get_ref<const std::string&>();
+    if (node.contains("asset")) return ReadAssetCall(node, name, passedKind, call);
+    if (!FindTarget(node, object)) return false;
     const Json& typeName = Member(node, "component");
     const Operation* op = nullptr;
     if (typeName.is_null()) {
@@ -185,6 +187,20 @@ bool SceneReader::ReadCall(const Json& node, size_t passedKind, BoundCall& call)
         if (!op) return Fail(typeName.get_ref<const std::string&>() + " has no operation " + Quoted(name));
         call.target = component;
     }
+    call.operation = *op;
+    return BindArgument(node, name, passedKind, call);
+}
+
+bool SceneReader::ReadAssetCall(const Json& node, const std::string& name, size_t passedKind,
+                                BoundCall& call) {
+    if (node.contains("object") || node.contains("component"))
+        return Fail(R"(a call names an "asset" or an "object", not both)");
+    Object* target = nullptr;
+    if (!FindAsset(node, target)) return false;
+    const auto& asset = static_cast<const DataAsset&>(*target);
+    const Operation* op = Registry::Instance().FindAssetOp(asset, name);
+    if (!op) return Fail(Quoted(asset.name()) + " has no operation " + Quoted(name));
+    call.target = target;
     call.operation = *op;
     return BindArgument(node, name, passedKind, call);
 }

@@ -31,6 +31,8 @@
 //                            "arg" is a fixed argument; without it a Callbacks<A> passes its own
 //                            to an operation taking an A. Without "component" the call goes to
 //                            the object itself ("SetActive").
+//                            [{"asset": "Name", "call": "Operation", "arg": ..}] calls a data
+//                            asset's operation (a channel's "Raise").
 //
 // null is an empty reference. A record (a component's fields, or a nested record) may only have
 // members its Fields list names, so a misspelt field is an error rather than silently ignored.
@@ -72,6 +74,7 @@ class SceneReader : public JsonReader {
     // The object's first component of the registered type a "component" node names.
     bool FindTyped(const SceneObject& object, const Json& typeName, Component*& component);
     bool ReadCall(const Json& node, size_t passedKind, BoundCall& call);
+    bool ReadAssetCall(const Json& node, const std::string& name, size_t passedKind, BoundCall& call);
     bool BindArgument(const Json& node, const std::string& opName, size_t passedKind, BoundCall& call);
 
     const std::vector<std::unique_ptr<SceneObject>>& roots_;

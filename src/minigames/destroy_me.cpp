@@ -2,13 +2,10 @@
 
 #include "host/engine.h"
 
+// The engine's delayed destruction rather than a routine of this object: an event that switches
+// the object off would end such a routine, and the object would never go.
 void DestroyMe::Destroy() {
     destructionStarted = true;
-    StartRoutine(DestroyAfterDelay());
-}
-
-host::Routine DestroyMe::DestroyAfterDelay() {
     eventsPreDestruction.Invoke();
-    co_yield host::WaitForSeconds{destructionDelay};
-    host::Destroy(gameObject());
+    host::Destroy(gameObject(), destructionDelay);
 }

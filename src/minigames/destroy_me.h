@@ -2,7 +2,6 @@
 
 #include "host/callbacks.h"
 #include "host/component.h"
-#include "host/routine.h"
 
 // Removes its object a while after being asked, running its authored events first (a fade, a
 // sound). Each call runs the events again; the object goes once.
@@ -19,7 +18,4 @@ class DestroyMe : public host::Component {
     }
 
     void Destroy();
-
-  private:
-    host::Routine DestroyAfterDelay();
 };

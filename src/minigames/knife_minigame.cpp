@@ -2,7 +2,6 @@
 
 #include "host/log.h"
 #include "minigames/minigame_completion.h"
-#include "minigames/minigame_data.h"
 #include "presentation/panel_parts.h"
 #include "story/achievement_manager.h"
 #include "story/game_event_raiser.h"
@@ -48,7 +47,7 @@ void KnifeMinigame::HandleTextBoxClosed() {
 }
 
 void KnifeMinigame::CountTowardCompletionist() {
-    const std::optional<int> count = MinigameCompletion::CountOnce(MinigameData::IdOf(*gameObject()));
+    const std::optional<int> count = MinigameCompletion::CountOnce(*gameObject());
     if (!count) return;
     host::Log::Info(kMinigamesCounted + std::to_string(*count));
     if (*count >= kCompletionistCount)

@@ -5,7 +5,6 @@
 #include "host/engine.h"
 #include "host/settings.h"
 #include "minigames/minigame_completion.h"
-#include "minigames/minigame_data.h"
 #include "presentation/panel_parts.h"
 #include "rooms/main_menu_controller.h"
 #include "rooms/room_controller.h"
@@ -213,7 +212,7 @@ void QuizMinigame::Grade() {
     const float ratio = static_cast<float>(finalGrade) / static_cast<float>(QuestionCount());
     if (achievementEarning) ReportStoryResult(ratio >= kPassRatio);
     // The quiz only counts; the knife puzzle checks the count against the achievement.
-    if (completionistAchivementEarning) MinigameCompletion::CountOnce(MinigameData::IdOf(*gameObject()));
+    if (completionistAchivementEarning) MinigameCompletion::CountOnce(*gameObject());
     if (mainMenuVersion) AwardPractice(ratio >= 1.0f);
 }
 

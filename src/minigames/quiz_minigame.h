@@ -43,6 +43,12 @@ class QuizMinigame : public host::Component {
     bool mainMenuVersion = false;
     // Grading counts this quiz toward the completionist achievement.
     bool completionistAchivementEarning = false;
+    // Authored in the templates, read by no operation.
+    host::Ref<host::Text> timerLabel;
+    host::Ref<host::Button> nextButton;
+    host::Ref<host::Text> nextButtonLabel;
+    host::Ref<host::SceneObject> correctMark;
+    host::Ref<host::SceneObject> incorrectMark;
 
     // One per question, -1 for no answer.
     std::vector<int> answersGiven;
@@ -72,6 +78,11 @@ class QuizMinigame : public host::Component {
         v("achievementEarning", achievementEarning);
         v("mainMenuVersion", mainMenuVersion);
         v("completionistAchivementEarning", completionistAchivementEarning);
+        v("timerLabel", timerLabel);
+        v("nextButton", nextButton);
+        v("nextButtonLabel", nextButtonLabel);
+        v("correctMark", correctMark);
+        v("incorrectMark", incorrectMark);
     }
 
     void Start() override;

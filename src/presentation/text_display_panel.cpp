@@ -62,6 +62,7 @@ void TextDisplayPanel::ShowText(const std::string& text) {
 
 void TextDisplayPanel::StartDialogue(const std::string& dialogueID) {
     host::Log::Info(kStarting + dialogueID);
+    ++dialogueStarts;
     const DialogueName name = SplitDialogueID(dialogueID);
     // A dialogue that is not found drops the one in progress all the same.
     currentDialogue = dialogueData ? dialogueData->GetDialogue(name.quest, name.id) : nullptr;
@@ -77,14 +78,19 @@ void TextDisplayPanel::OnTap(bool overrideBlock) {
     if (!overrideBlock && !open) return;
     // The tap belongs to this dialogue even if its trigger starts another one.
     const std::shared_ptr<Dialogue> walking = currentDialogue;
+    const int startsBefore = dialogueStarts;
     if (!walking || !walking->IsMoreText()) Hide();
     SendTrigger(kDialogClick);
     if (!walking) {
         panel::Raise(textBoxClosedEvent);
         return;
     }
-    // The trigger started another dialogue, which now has the box.
-    if (currentDialogue != walking) return;
+    // The trigger started a dialogue (this one again, perhaps), which now has the box; one that
+    // was not found took the box's dialogue away, and the box closes.
+    if (dialogueStarts != startsBefore) {
+        if (!currentDialogue) CloseWithoutDialogue();
+        return;
+    }
     if (walking->Advance()) {
         FinishDialogue();
         return;
@@ -123,6 +129,13 @@ void TextDisplayPanel::FinishDialogue() {
     currentDialogue = nullptr;
     if (imageDisplayPanel) imageDisplayPanel->Hide();
     SendTrigger(kDialogueCompleted);
+    panel::Raise(textBoxClosedEvent);
+}
+
+// The dialogue went away unfinished, so no "dialogueCompleted"; the player is done with the box.
+void TextDisplayPanel::CloseWithoutDialogue() {
+    Hide();
+    if (imageDisplayPanel) imageDisplayPanel->Hide();
     panel::Raise(textBoxClosedEvent);
 }
 

@@ -39,6 +39,9 @@ class TextDisplayPanel : public DisplayPanel {
     // Borrowed from dialogueData; none while showing a single text.
     std::shared_ptr<Dialogue> currentDialogue;
     host::Ref<UIManager> uiManager;
+    // Counts StartDialogue calls, so a tap sees a dialogue started by its own trigger even when it
+    // is the same record started again.
+    int dialogueStarts = 0;
 
     template <class V>
     void Fields(V& v) {
@@ -70,5 +73,6 @@ class TextDisplayPanel : public DisplayPanel {
     void ShowPlainText(const std::string& text);
     void ShowDialogueIcons();
     void FinishDialogue();
+    void CloseWithoutDialogue();
     void SendTrigger(const std::string& trigger);
 };

@@ -6,8 +6,16 @@ void UIManager::PauseInteraction() { StartRoutine(Pause()); }
 
 host::Routine UIManager::Pause() {
     canInteract = false;
+    pausing_ = true;
     co_yield host::WaitForSeconds{uiInteractionDelay};
     canInteract = true;
+    pausing_ = false;
+}
+
+void UIManager::OnDisable() {
+    if (!pausing_) return;
+    canInteract = true;
+    pausing_ = false;
 }
 
 bool UIManager::AcceptTap(host::Ref<UIManager>& known, bool overrideBlock) {

@@ -26,6 +26,11 @@ class UIManager : public host::Component {
     // the scene every tap passes and nothing pauses.
     static bool AcceptTap(host::Ref<UIManager>& known, bool overrideBlock);
 
+    // Switching the object off ends its pauses with their routines, so it frees the taps too.
+    void OnDisable() override;
+
   private:
     host::Routine Pause();
+
+    bool pausing_ = false;
 };

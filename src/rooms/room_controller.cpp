@@ -47,11 +47,13 @@ void RoomController::FindRoomObjects() {
     if (!environmentClickBlocker) host::Log::Warning(kNoClickBlocker + RoomName());
     player = host::FindObjectOfType<PlayerObject>();
     if (!player) host::Log::Warning(kNoPlayer + RoomName());
-    for (PointOfInterest* point : host::FindObjectsOfType<PointOfInterest>()) {
+    // Hidden ones too: an object state may have hidden one before this first frame, and it will
+    // answer once shown.
+    for (PointOfInterest* point : host::FindObjectsOfType<PointOfInterest>(true)) {
         pointsOfInterest.emplace_back(point);
         point->onInteract.Add(Handler(&RoomController::InteractedWithPointOfInterest));
     }
-    for (Door* door : host::FindObjectsOfType<Door>()) {
+    for (Door* door : host::FindObjectsOfType<Door>(true)) {
         doors.emplace_back(door);
         door->onInteract.Add(Handler(&RoomController::InteractedWithDoor));
     }
@@ -98,13 +100,15 @@ void RoomController::InteractedWithDoor(InteractableObject& sender) {
 // here, at the entrance from that room. A save that fails is logged and keeps the previous one
 // whole; the player leaves all the same.
 void RoomController::Leave(const Door& door) {
+    const std::string& next = door.roomTransition->roomScene;
+    // Nothing is saved or recorded for a door that leads nowhere: the player stays.
+    if (!SceneChanger::InBuild(next)) return;
     if (GameSaver::instance) {
         GameSaver::instance->SaveGame();
     } else {
         host::Log::Error(kNoGameSaver + RoomName());
     }
     if (gameData) gameData->lastRoomEntered = RoomName();
-    const std::string& next = door.roomTransition->roomScene;
     if (SceneChanger* changer = SceneChanger::Live(next)) changer->LoadScene(next, true, false, false);
 }
 

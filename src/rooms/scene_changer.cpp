@@ -13,6 +13,8 @@ constexpr float kUncoverDelay = 0.35f;
 constexpr float kIntroExtraDelay = 1.0f;
 constexpr float kLoadDelayAfterFade = 0.25f;
 const char* const kNoChanger = "No SceneChanger in the scene to load ";
+const char* const kNotInBuild = "SceneChanger: no scene in the build list named ";
+const char* const kNoIndexInBuild = "SceneChanger: no scene in the build list at index ";
 
 void SetActive(const host::Ref<host::SceneObject>& object, bool active) {
     if (object) object->SetActive(active);
@@ -23,6 +25,12 @@ void SetActive(const host::Ref<host::SceneObject>& object, bool active) {
 SceneChanger* SceneChanger::Live(std::string_view nextScene) {
     if (!instance) host::Log::Error(kNoChanger + std::string(nextScene));
     return instance.get();
+}
+
+bool SceneChanger::InBuild(const std::string& scene) {
+    if (host::SceneManager::GetBuildIndexByName(scene) >= 0) return true;
+    host::Log::Error(kNotInBuild + ("\"" + scene + "\""));
+    return false;
 }
 
 void SceneChanger::Awake() {
@@ -41,12 +49,15 @@ void SceneChanger::Start() { StartRoutine(StartUp()); }
 
 void SceneChanger::LoadScene(const std::string& scene, bool showSavingIcon, bool showLoadingIcon,
                              bool additive) {
+    if (!InBuild(scene)) return;
     nextScene = scene;
     ChooseIndicators(showSavingIcon, showLoadingIcon);
     StartRoutine(FadeAndLoad(false, additive));
 }
 
 void SceneChanger::LoadScene(int index, bool showSavingIcon, bool showLoadingIcon, bool additive) {
+    if (host::SceneManager::GetSceneNameByBuildIndex(index).empty())
+        return host::Log::Error(kNoIndexInBuild + std::to_string(index));
     nextSceneIndex = index;
     ChooseIndicators(showSavingIcon, showLoadingIcon);
     StartRoutine(FadeAndLoad(true, additive));
@@ -87,6 +98,16 @@ host::Routine SceneChanger::FadeAndLoad(bool byIndex, bool additive) {
     } else {
         host::SceneManager::LoadScene(nextScene, mode);
     }
+    if (additive) co_return;
+    // A load that succeeds ends this scene, and this routine with it, at the next frame's start.
+    // Still here, it failed (the reader has said why).
+    co_yield host::NextFrame{};
+    UncoverAfterFailedLoad();
+}
+
+void SceneChanger::UncoverAfterFailedLoad() {
+    ChooseIndicators(false, false);
+    FadeIn();
 }
 
 void SceneChanger::ChooseIndicators(bool showSavingIcon, bool showLoadingIcon) {
@@ -98,7 +119,7 @@ void SceneChanger::ChooseIndicators(bool showSavingIcon, bool showLoadingIcon) {
 
 bool SceneChanger::IntroDiscovered() const {
     if (!questManager) return false;
-    for (const QuestManager::QuestContainer& container : questManager->discoveredQuests)
-        if (container.quest && container.quest->questName == kIntroQuest) return true;
+    for (const auto& container : questManager->discoveredQuests)
+        if (container->quest && container->quest->questName == kIntroQuest) return true;
     return false;
 }

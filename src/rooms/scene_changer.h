@@ -48,10 +48,14 @@ class SceneChanger : public host::Component {
 
     // The live changer, or nullptr with an error naming the scene that was to be loaded.
     static SceneChanger* Live(std::string_view nextScene);
+    // Whether the build list has the scene; an error names it when not.
+    static bool InBuild(const std::string& scene);
 
     void Awake() override;
     void Start() override;
 
+    // A scene the build does not have is refused before the fade, so the screen stays usable. A
+    // load that fails once covered uncovers this scene again.
     void LoadScene(const std::string& scene, bool showSavingIcon, bool showLoadingIcon, bool additive);
     void LoadScene(int index, bool showSavingIcon, bool showLoadingIcon, bool additive);
     void FadeOut();
@@ -61,5 +65,6 @@ class SceneChanger : public host::Component {
     host::Routine StartUp();
     host::Routine FadeAndLoad(bool byIndex, bool additive);
     void ChooseIndicators(bool showSavingIcon, bool showLoadingIcon);
+    void UncoverAfterFailedLoad();
     bool IntroDiscovered() const;
 };

@@ -70,9 +70,11 @@ void AudioManager::PlaySFXClip(const host::AudioClip& clip, float pitch) {
     const float previous = source->pitch;
     source->pitch = pitch;
     PlaySFXClip(clip, false);
-    Task::DeferredCall(clip.length(), [source, previous] {
+    // The source survives scene changes, so its restore must too.
+    const auto restore = [source, previous] {
         if (source) source->pitch = previous;
-    });
+    };
+    Task(runtime::DeferredCallRoutine(clip.length(), false, false, restore), true);
 }
 
 void AudioManager::PlayButtonClick() { PlaySFXClip(buttonClickClip, false); }

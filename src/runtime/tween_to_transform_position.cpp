@@ -28,7 +28,7 @@ TweenToTransformPosition* TweenToTransformPosition::Begin(host::SceneObject* obj
                                                           host::SceneObject* to) {
     auto* tween = UITweener::Begin<TweenToTransformPosition>(object, duration, 0);
     if (!tween) return nullptr;
-    tween->from = nullptr;
+    tween->DestroyMarker();
     tween->to = to;
     return runtime::EndAtOnceIfInstant(tween, duration);
 }

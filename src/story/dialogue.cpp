@@ -1,23 +1,11 @@
 #include "story/dialogue.h"
 
-#include "host/log.h"
-
-namespace {
-const char* const kNoLines = "Empty";
-}
-
 std::string Dialogue::GetCurrentLine() const {
     if (currentLine < 0 || currentLine >= static_cast<int>(lines.size())) return "";
     return lines[currentLine];
 }
 
-bool Dialogue::IsMoreText() const {
-    if (lines.empty()) {
-        host::Log::Warning(kNoLines);
-        return false;
-    }
-    return currentLine < static_cast<int>(lines.size()) - 1;
-}
+bool Dialogue::IsMoreText() const { return currentLine < static_cast<int>(lines.size()) - 1; }
 
 bool Dialogue::Advance() {
     const int count = static_cast<int>(lines.size());

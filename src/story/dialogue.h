@@ -13,7 +13,8 @@ struct Dialogue {
 
     // The line at the cursor, or "" when the cursor is off the lines (an empty dialogue).
     std::string GetCurrentLine() const;
-    // Whether a line follows the current one. A dialogue without lines warns and answers false.
+    // Whether a line follows the current one. Every record has a line list (the loader skips an
+    // object without one), so an empty list is an ordinary answer: false, with no warning.
     bool IsMoreText() const;
     // Moves to the next line; true when that ran past the last line (the cursor stays on it).
     bool Advance();

@@ -68,8 +68,8 @@ bool GameSaver::SaveGame() {
     QuestManagerData snapshot = questManager->GetQuestManagerData();
     std::vector<SaveSet::File> files;
     files.push_back({QuestManagerPath(), host::ToJson(snapshot, true)});
-    for (QuestManager::QuestContainer& container : questManager->quests)
-        if (Quest* quest = container.quest.get())
+    for (const auto& container : questManager->quests)
+        if (Quest* quest = container ? container->quest.get() : nullptr)
             files.push_back({QuestPath(*quest), host::ToJson(*quest, true)});
     files.push_back({GameDataPath(), host::ToJson(*gameData, true)});
     files.push_back({ObjectStatesPath(), host::ToJson(*objectStates, true)});
@@ -87,8 +87,8 @@ bool GameSaver::LoadGame() {
     auto snapshotNode = ReadChecked(QuestManagerPath(), snapshot);
     if (!snapshotNode) return false;
     std::vector<std::pair<Quest*, host::Json>> questNodes;
-    for (QuestManager::QuestContainer& container : questManager->quests) {
-        Quest* quest = container.quest.get();
+    for (const auto& container : questManager->quests) {
+        Quest* quest = container ? container->quest.get() : nullptr;
         if (!quest) continue;
         Quest scratch;
         auto node = ReadChecked(QuestPath(*quest), scratch);

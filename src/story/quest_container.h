@@ -1,12 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "host/json_fields.h"
 #include "host/ref.h"
 #include "story/quest.h"
 
 // How the quest manager holds each quest. QuestManager exposes it as QuestManager::QuestContainer.
+// There is one per quest, shared by the list of all quests and the list of started ones.
 struct QuestContainer {
     host::Ref<Quest> quest;
     bool completed = false;
@@ -25,9 +28,21 @@ struct QuestContainer {
     void Reset();
 };
 
+// A shared container is written and read as the container itself; a read makes a new one.
+inline host::Json WriteJson(std::shared_ptr<QuestContainer>& container) {
+    return container ? host::WriteJson(*container) : host::Json(nullptr);
+}
+template <host::JsonReaderType R>
+bool ReadJson(R& reader, const host::Json& node, std::shared_ptr<QuestContainer>& container) {
+    auto read = std::make_shared<QuestContainer>();
+    if (!host::ReadJson(reader, node, *read)) return false;
+    container = std::move(read);
+    return true;
+}
+
 // The quest manager's progress as the save file holds it.
 struct QuestManagerData {
-    std::vector<QuestContainer> discoveredQuests;
+    std::vector<std::shared_ptr<QuestContainer>> discoveredQuests;
     std::vector<std::string> questFlags;
     bool newQuestInfoAvailable = false;
     std::string currentQuestObjective;

@@ -42,6 +42,7 @@ host::Routine QuestEventManager::StartFirstGame() {
 
 void QuestEventManager::StartOpeningQuest() {
     auto& quests = questManager->quests;
-    if (quests.empty() || !quests[0].quest) return host::Log::Warning(kNoOpeningQuest + questManager->name());
-    questManager->StartQuest(quests[0].quest->questName);
+    if (quests.empty() || !quests[0] || !quests[0]->quest)
+        return host::Log::Warning(kNoOpeningQuest + questManager->name());
+    questManager->StartQuest(quests[0]->quest->questName);
 }

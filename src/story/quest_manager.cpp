@@ -19,6 +19,7 @@ const char* const kChannelNotFound = "Event channel not found: ";
 const char* const kChannelWrongKind = "Event channel cannot carry this payload: ";
 const char* const kNoGameData = "No game data to store the object state in: ";
 const char* const kNestedTooDeeply = "Quest triggers nested too deeply, cut off at: ";
+const char* const kTooManyItems = "Quest trigger ran too many items, cut off at: ";
 
 const char* const kOpenedQuestPanel = "openedQuestPanel";
 const char* const kInteractWith = "interactWith_";
@@ -47,7 +48,7 @@ void RaiseIfSet(const host::Ref<Channel>& channel, const Payload&... payload) {
 
 void QuestManager::StartQuest(const std::string& questName) {
     host::Log::Info(kStartingQuest + questName);
-    QuestContainer* container = FindQuest(questName);
+    std::shared_ptr<QuestContainer> container = FindQuest(questName);
     if (!container) {
         host::Log::Warning(kQuestNotFound + questName);
         return;
@@ -55,7 +56,7 @@ void QuestManager::StartQuest(const std::string& questName) {
     Quest& quest = *container->quest;
     quest.ProcessFlags(FlagLookup());
     // No check for a quest already started: starting it again offers triggers to it twice.
-    discoveredQuests.push_back(*container);
+    discoveredQuests.push_back(container);
     if (!quest.hideDiscovery) RaiseIfSet(questStartedEvent, quest.questName);
     ProcessTrigger(kOnReceive);
     if (!quest.questObjective.empty()) {
@@ -68,20 +69,19 @@ void QuestManager::StartQuest(const std::string& questName) {
 void QuestManager::ShowQuestCompleted(const std::string& questName) {
     size_t index = FindDiscovered(questName);
     if (index == discoveredQuests.size()) return WarnIfUnknown(questName);
-    Quest& quest = *discoveredQuests[index].quest;
+    Quest& quest = *discoveredQuests[index]->quest;
     if (!quest.hideDiscovery) RaiseIfSet(questEndedEvent, quest.questName);
 }
 
 void QuestManager::CompleteQuest(const std::string& questName) {
     size_t index = FindDiscovered(questName);
     if (index == discoveredQuests.size()) return WarnIfUnknown(questName);
-    // The discovered entry is a copy; the authored container is the one that outlives it.
-    if (QuestContainer* authored = FindQuest(questName)) authored->completed = true;
+    discoveredQuests[index]->completed = true;
     discoveredQuests.erase(discoveredQuests.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 void QuestManager::ResetQuest(const std::string& questName) {
-    if (QuestContainer* container = FindQuest(questName)) {
+    if (std::shared_ptr<QuestContainer> container = FindQuest(questName)) {
         container->quest->Reset();
     } else {
         host::Log::Warning(kQuestNotFound + questName);
@@ -93,7 +93,8 @@ void QuestManager::ResetAllQuests() {
     discoveredQuests.clear();
     questFlags.clear();
     flagCounts_.Clear();
-    for (QuestContainer& container : quests) container.Reset();
+    for (const std::shared_ptr<QuestContainer>& container : quests)
+        if (container) container->Reset();
     newQuestInfoAvailable = false;
     minigamesCompleted_Bedroom = 0;
     minigamesCompleted_Kitchen = 0;
@@ -103,6 +104,12 @@ void QuestManager::ResetAllQuests() {
 // ---- Items, triggers and flags
 
 void QuestManager::RunQuestItem(QuestItem& questItem) {
+    if (abandoningCascade_) return;
+    if (triggerNesting_ > 0 && ++cascadeItems_ > kMaxItemsPerTrigger) {
+        host::Log::Error(kTooManyItems + cascadeTrigger_);
+        abandoningCascade_ = true;
+        return;
+    }
     host::Log::Info(kRunQuestItem + questItem.id);
     // Before the actions, so whatever the completion flag sets off has run when they start.
     if (!questItem.repeatable) CompleteQuestItem(questItem);
@@ -127,7 +134,10 @@ void QuestManager::ProcessTrigger(const std::string& trigger) {
         abandoningCascade_ = true;
         return;
     }
-    ++triggerNesting_;
+    if (triggerNesting_++ == 0) {
+        cascadeTrigger_ = trigger;
+        cascadeItems_ = 0;
+    }
     if (trigger == kOpenedQuestPanel) newQuestInfoAvailable = false;
     bool interaction = trigger.find(kInteractWith) != std::string::npos;
     // The catch-all answers a tap on an object that no step of the story expects.
@@ -138,7 +148,7 @@ void QuestManager::ProcessTrigger(const std::string& trigger) {
 bool QuestManager::OfferTrigger(const std::string& trigger) {
     bool anySelected = false;
     for (size_t i = 0; i < discoveredQuests.size() && !abandoningCascade_; ++i) {
-        Quest* quest = discoveredQuests[i].quest.get();
+        Quest* quest = discoveredQuests[i]->quest.get();
         if (!quest) continue;
         std::vector<QuestItem*> selected = quest->ProcessTrigger(trigger);
         anySelected = anySelected || !selected.empty();
@@ -154,7 +164,7 @@ void QuestManager::ProcessFlag(std::string flag) {
     flagCounts_.Add(flag);
     QuestItem::HasFlag hasFlag = FlagLookup();
     for (size_t i = 0; i < discoveredQuests.size(); ++i)
-        if (Quest* quest = discoveredQuests[i].quest.get()) quest->ProcessFlags(hasFlag);
+        if (Quest* quest = discoveredQuests[i]->quest.get()) quest->ProcessFlags(hasFlag);
     ProcessTrigger(kFlagReceived + flag);
 }
 
@@ -242,8 +252,18 @@ QuestManagerData QuestManager::GetQuestManagerData() const {
             minigamesCompleted_Kitchen, minigamesCompleted_LivingRoom};
 }
 
+// A saved entry of an authored quest takes that quest's own container again, with the saved state.
 void QuestManager::LoadQuestManagerData(QuestManagerData newData) {
     discoveredQuests = std::move(newData.discoveredQuests);
+    for (std::shared_ptr<QuestContainer>& entry : discoveredQuests) {
+        if (!entry->quest) continue;
+        std::shared_ptr<QuestContainer> authored = FindQuest(entry->quest->questName);
+        if (!authored || authored->quest.get() != entry->quest.get()) continue;
+        authored->completed = entry->completed;
+        authored->discovered = entry->discovered;
+        authored->active = entry->active;
+        entry = authored;
+    }
     questFlags = std::move(newData.questFlags);
     RebuildFlagIndex();
     newQuestInfoAvailable = newData.newQuestInfoAvailable;
@@ -256,15 +276,15 @@ void QuestManager::LoadQuestManagerData(QuestManagerData newData) {
 
 // ---- Lookups
 
-QuestManager::QuestContainer* QuestManager::FindQuest(const std::string& questName) {
-    for (QuestContainer& container : quests)
-        if (container.quest && container.quest->questName == questName) return &container;
+std::shared_ptr<QuestContainer> QuestManager::FindQuest(const std::string& questName) const {
+    for (const std::shared_ptr<QuestContainer>& container : quests)
+        if (container && container->quest && container->quest->questName == questName) return container;
     return nullptr;
 }
 
 size_t QuestManager::FindDiscovered(const std::string& questName) const {
     for (size_t i = 0; i < discoveredQuests.size(); ++i)
-        if (const Quest* quest = discoveredQuests[i].quest.get(); quest && quest->questName == questName)
+        if (const Quest* quest = discoveredQuests[i]->quest.get(); quest && quest->questName == questName)
             return i;
     return discoveredQuests.size();
 }

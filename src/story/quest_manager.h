@@ -26,9 +26,13 @@ class QuestManager : public host::DataAssetFields<QuestManager> {
     static constexpr int kMaxTriggerNesting = 256;
     // Each room's share of the charger hunt: counted minigames that end it.
     static constexpr int kMinigamesPerRoom = 3;
+    // Items run for one trigger from outside, all nesting included; far past any authored story.
+    // More is a cycle at constant depth (an item that starts its own quest again), cut off too.
+    static constexpr int kMaxItemsPerTrigger = 10000;
 
-    std::vector<QuestContainer> quests;
-    std::vector<QuestContainer> discoveredQuests;
+    // A started quest's entry is its container in `quests` itself, not a copy.
+    std::vector<std::shared_ptr<QuestContainer>> quests;
+    std::vector<std::shared_ptr<QuestContainer>> discoveredQuests;
     // Every flag in the order set, duplicates kept. Changed only through ProcessFlag, the resets
     // and LoadQuestManagerData, which keep the counted index beside it.
     std::vector<std::string> questFlags;
@@ -117,7 +121,7 @@ class QuestManager : public host::DataAssetFields<QuestManager> {
     void RunAction(const QuestItem& item, const QuestItem::QuestItemAction& action);
     void SendSpecialEvent(const std::string& data);
     void SetObjectState(const std::string& data);
-    QuestContainer* FindQuest(const std::string& questName);
+    std::shared_ptr<QuestContainer> FindQuest(const std::string& questName) const;
     // The first discovered entry of that quest, or discoveredQuests.size().
     size_t FindDiscovered(const std::string& questName) const;
     void WarnIfUnknown(const std::string& questName);
@@ -126,6 +130,9 @@ class QuestManager : public host::DataAssetFields<QuestManager> {
 
     QuestFlagIndex flagCounts_;
     int triggerNesting_ = 0;
-    // Set when a cascade hit the nesting bound: every nested call returns until the outermost has.
+    // The outermost trigger of the cascade under way, and the items it has run.
+    std::string cascadeTrigger_;
+    int cascadeItems_ = 0;
+    // Set when a cascade hit a bound: every nested call returns until the outermost has.
     bool abandoningCascade_ = false;
 };

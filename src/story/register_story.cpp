@@ -18,15 +18,27 @@
 
 namespace {
 
+// Every kind offers DebugMessage to the scenes.
+template <class Kind>
+host::OperationTable& Channel(host::Registry& r, std::string name) {
+    return r.Asset<Kind>(std::move(name)).Op("DebugMessage", &GameEvent::DebugMessage);
+}
+
 void RegisterChannels(host::Registry& r) {
-    r.Asset<BasicGameEvent>("BasicGameEvent");
-    r.Asset<StringGameEvent>("StringGameEvent");
-    r.Asset<IntGameEvent>("IntGameEvent");
-    r.Asset<FloatGameEvent>("FloatGameEvent");
-    r.Asset<FloatArrayGameEvent>("FloatArrayGameEvent");
-    r.Asset<IntArrayGameEvent>("IntArrayGameEvent");
-    r.Asset<SceneObjectGameEvent>("SceneObjectGameEvent");
-    r.Asset<DataGameEvent>("DataGameEvent");
+    // Raise, where a callback can carry the payload: arrays and scene objects are no argument an
+    // authored callback has; EventData has no fields, so its raise needs none.
+    Channel<BasicGameEvent>(r, "BasicGameEvent").Op("Raise", &BasicGameEvent::Raise);
+    Channel<StringGameEvent>(r, "StringGameEvent").Op("Raise", &StringGameEvent::Raise);
+    Channel<IntGameEvent>(r, "IntGameEvent").Op("Raise", &IntGameEvent::Raise);
+    Channel<FloatGameEvent>(r, "FloatGameEvent").Op("Raise", &FloatGameEvent::Raise);
+    Channel<FloatArrayGameEvent>(r, "FloatArrayGameEvent");
+    Channel<IntArrayGameEvent>(r, "IntArrayGameEvent");
+    Channel<SceneObjectGameEvent>(r, "SceneObjectGameEvent");
+    Channel<DataGameEvent>(r, "DataGameEvent")
+        .Op("Raise", host::Operation{0, [](host::Object& target, const host::OpValue&) {
+                                         if (auto* channel = dynamic_cast<DataGameEvent*>(&target))
+                                             channel->Raise(EventData{});
+                                     }});
 
     // One operation per name: scenes can bind the payload-less form.
     r.Component<GameEventListener>("GameEventListener")

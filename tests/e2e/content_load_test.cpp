@@ -64,8 +64,8 @@ TEST_F(ContentLoadTest, AssetsLoadWithTheOpeningQuestFirst) {
     auto* quests = host::AssetRegistry::Instance().Find<QuestManager>("QuestManager");
     ASSERT_NE(quests, nullptr);
     ASSERT_FALSE(quests->quests.empty());
-    ASSERT_TRUE(quests->quests[0].quest);
-    EXPECT_EQ(quests->quests[0].quest->questName, "Intro");
+    ASSERT_TRUE(quests->quests[0] && quests->quests[0]->quest);
+    EXPECT_EQ(quests->quests[0]->quest->questName, "Intro");
     auto* dialogues = host::AssetRegistry::Instance().Find<DialogueData>("DialogueData");
     ASSERT_NE(dialogues, nullptr);
     EXPECT_NE(dialogues->GetDialogue("None", "epilogue"), nullptr);

@@ -4,6 +4,7 @@
 #include "e2e/mini_game.h"
 #include "headless/explorer.h"
 #include "headless/game_state.h"
+#include "rooms/scene_changer.h"
 #include "story/achievement_manager.h"
 
 namespace e2etest {
@@ -92,6 +93,18 @@ TEST_F(RunnerTest, ExploringFindsARoomLockedWithNothingOpen) {
     EXPECT_EQ(line.rfind("explore: softlock in scene Bedroom after ", 0), 0u) << line;
     EXPECT_NE(line.find("the room refuses taps with no panel or minigame open for 5 s"), std::string::npos)
         << line;
+}
+
+TEST_F(RunnerTest, ExploringFindsAScreenThatStaysCovered) {
+    StartMini();
+    ASSERT_TRUE(player().StepUntil([] { return !headless::SceneSettling(); }));
+    SceneChanger::instance->FadeOut();
+    SceneChanger::instance->fade->duration = 1e9f;
+
+    EXPECT_EQ(headless::Explore(game(), 300, 7, out), 1);
+    const std::string line = LastLine(out.str());
+    EXPECT_EQ(line.rfind("explore: softlock in scene MainMenu after 0 taps: ", 0), 0u) << line;
+    EXPECT_NE(line.find("the screen is fading for 5 s"), std::string::npos) << line;
 }
 
 }  // namespace

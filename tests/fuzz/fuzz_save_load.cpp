@@ -55,8 +55,8 @@ class FuzzWorld {
             Quest* quest = AddAsset<Quest>("Quest" + std::to_string(q), 10 + q);
             quest->questName = quest->name();
             quest->questItems = {Item("a" + std::to_string(q), "go"), Item("b" + std::to_string(q), "")};
-            QuestManager::QuestContainer container;
-            container.quest = quest;
+            auto container = std::make_shared<QuestManager::QuestContainer>();
+            container->quest = quest;
             manager->quests.push_back(container);
         }
         manager->ProcessFlag("awake");
@@ -69,8 +69,8 @@ class FuzzWorld {
         saver.objectStates = states;
         saver.SaveGame();
         paths = {saver.QuestManagerPath(),
-                 saver.QuestPath(*manager->quests[0].quest),
-                 saver.QuestPath(*manager->quests[1].quest),
+                 saver.QuestPath(*manager->quests[0]->quest),
+                 saver.QuestPath(*manager->quests[1]->quest),
                  saver.GameDataPath(),
                  saver.ObjectStatesPath(),
                  saver.CommitPath()};
@@ -81,7 +81,7 @@ class FuzzWorld {
     void MarkUnsaved() {
         const std::string unsaved = "unsaved";
         manager->currentObjectiveDetails = unsaved;
-        for (auto& container : manager->quests) container.quest->questObjective = unsaved;
+        for (auto& container : manager->quests) container->quest->questObjective = unsaved;
         saver.gameData->currentRoom = unsaved;
         saver.objectStates->Dictionary().Set(unsaved, unsaved);
     }
@@ -90,7 +90,7 @@ class FuzzWorld {
         std::string state = host::ToJson(*saver.gameData) + host::ToJson(*saver.objectStates);
         QuestManagerData snapshot = manager->GetQuestManagerData();
         state += host::ToJson(snapshot);
-        for (auto& container : manager->quests) state += host::ToJson(*container.quest);
+        for (auto& container : manager->quests) state += host::ToJson(*container->quest);
         return state;
     }
 

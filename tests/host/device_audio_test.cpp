@@ -148,6 +148,26 @@ class AudioTest : public testsupport::EngineTest {
     host::RecordingAudio* audio = nullptr;
 };
 
+// A long headless run plays a click per tap; the recording keeps only the latest.
+TEST(RecordingAudioTest, KeepsTheLatestOfALongRunAndNoMoreThanTwiceTheBound) {
+    host::RecordingAudio audio;
+    const int count = 5 * static_cast<int>(host::RecordingAudio::kKept) + 3;
+    for (int i = 0; i < count; ++i) {
+        host::AudioPlayback playback;
+        playback.source = i;
+        audio.Play(playback);
+        audio.Mix(i, {});
+        audio.Stop(i);
+    }
+    for (size_t size : {audio.plays().size(), audio.mixes().size(), audio.stops().size()}) {
+        EXPECT_GE(size, host::RecordingAudio::kKept);
+        EXPECT_LE(size, 2 * host::RecordingAudio::kKept);
+    }
+    EXPECT_EQ(audio.plays().back().source, count - 1);
+    EXPECT_EQ(audio.plays().front().source, count - static_cast<int>(audio.plays().size()));
+    EXPECT_EQ(audio.stops().back(), count - 1);
+}
+
 TEST_F(AudioTest, AClipIsLoadedOnceByResourcePath) {
     AudioClip clip = AudioClip::Load("Sounds/click");
     ASSERT_TRUE(clip);

@@ -86,6 +86,7 @@ class Note : public host::DataAssetFields<Note> {
     void Fields(V& v) {
         v("text", text);
     }
+    void SetText(const std::string& value) { text = value; }
 };
 
 enum class Mood { Calm = 0, Busy = 2 };
@@ -167,7 +168,7 @@ inline void RegisterTestTypes(host::Registry& registry) {
         .Op("SetText", &Counter::SetText)
         .Op("SetFlag", &Counter::SetFlag)
         .Op("SetRatio", &Counter::SetRatio);
-    registry.Asset<Note>("Note");
+    registry.Asset<Note>("Note").Op("SetText", &Note::SetText);
 }
 
 class SceneFileTest : public testsupport::EngineTest {

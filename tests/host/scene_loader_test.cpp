@@ -261,6 +261,25 @@ std::string DoorProp(const std::string& fields) {
                 R"(}, {"type": "Counter"}]})");
 }
 
+TEST_F(SceneLoaderTest, CallbacksCanCallADataAssetsOperations) {
+    scenetest::Note* greeting = AddNote("Greeting", 7);
+    WriteBuild({"Buttons"});
+    Write("scenes/Buttons", R"({"objects": [
+        {"name": "Button", "components": [{"type": "Prop", "fields": {
+            "onTap": [{"asset": "Greeting", "call": "SetText", "arg": "fixed"}],
+            "onText": [{"asset": "Greeting", "call": "SetText"}]}}]}
+    ]})");
+    SceneManager::LoadScene("Buttons");
+    Step();
+    auto* prop = Find<Prop>("Button");
+    ASSERT_TRUE(prop) << ::testing::PrintToString(Errors());
+
+    prop->onTap.Invoke();
+    EXPECT_EQ(greeting->text, "fixed");
+    prop->onText.Invoke("passed");
+    EXPECT_EQ(greeting->text, "passed");
+}
+
 TEST_F(SceneLoaderTest, ABadFileIsOneErrorAndTheRunningSceneStays) {
     const std::string intMessage = "expected an integer from -2147483648 to 2147483647";
     struct Case {
@@ -307,7 +326,15 @@ TEST_F(SceneLoaderTest, ABadFileIsOneErrorAndTheRunningSceneStays) {
         {DoorProp(
              R"({"onTap": [{"object": "Room/Door", "component": "Counter", "call": "Bump", "arg": 1}]})"),
          R"(Room/Door, component Prop, field "onTap[0].arg": "Bump" takes no argument)"},
+        {DoorProp(R"({"onTap": [{"asset": "Nobody", "call": "SetText", "arg": "x"}]})"),
+         R"(Room/Door, component Prop, field "onTap[0]": no data asset is named "Nobody")"},
+        {DoorProp(R"({"onTap": [{"asset": "Greeting", "call": "Shout"}]})"),
+         R"(Room/Door, component Prop, field "onTap[0]": "Greeting" has no operation "Shout")"},
+        {DoorProp(
+             R"({"onTap": [{"asset": "Greeting", "object": "Room/Door", "call": "SetText", "arg": "x"}]})"),
+         R"(Room/Door, component Prop, field "onTap[0]": a call names an "asset" or an "object", not both)"},
     };
+    AddNote("Greeting", 7);
     WriteBuild({"Good", "Bad"});
     Write(
         "scenes/Good",

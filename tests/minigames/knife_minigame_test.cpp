@@ -163,4 +163,24 @@ INSTANTIATE_TEST_SUITE_P(Counts, CompletionistTest,
                                            CountCase{"NotEarning", 18, false, false, 18, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(KnifeTest, APuzzleWithoutMinigameDataIsNotCountedAndSaysSo) {
+    KnifeSpec knife;
+    host::Json puzzle = minigametest::KnifeTemplate(knife);
+    host::Json& components = puzzle["components"];
+    for (auto it = components.begin(); it != components.end(); ++it)
+        if ((*it)["type"] == "MinigameData") {
+            components.erase(it);
+            break;
+        }
+    WriteTemplate(knife.name, puzzle);
+    Launch(knife.name);
+    Settle();
+    Solve(knife);
+
+    EXPECT_EQ(JournalOf({"finished"}), Strings{"finished"});
+    EXPECT_FALSE(Settings::HasKey("completed"));
+    EXPECT_FALSE(Settings::HasKey("aptitudeQuestionsAnswered"));
+    EXPECT_EQ(ErrorLines(), Strings{"Minigame without MinigameData not counted: Knife"});
+}
+
 }  // namespace

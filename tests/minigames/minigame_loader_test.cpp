@@ -43,6 +43,26 @@ TEST_F(LoaderTest, RemovingTwiceBeforeTheDelaySendsEverythingTwiceAndTheMinigame
     EXPECT_EQ(ErrorLines(), Strings{});
 }
 
+TEST_F(LoaderTest, ARemovalEventThatSwitchesTheMinigameOffStillRemovesIt) {
+    LoadRoom();
+    host::Json knife = minigametest::KnifeTemplate({});
+    for (host::Json& component : knife["components"])
+        if (component["type"] == "DestroyMe")
+            component["fields"]["eventsPreDestruction"].push_back(
+                {{"object", "Knife"}, {"call", "SetActive"}, {"arg", false}});
+    WriteTemplate("Knife", knife);
+    Launch("Knife");
+    Step(1, kFrame);
+    host::Ref<host::SceneObject> minigame = Loader().currentMinigameObject;
+    ASSERT_TRUE(minigame);
+
+    Loader().DestroyMinigame();
+    EXPECT_FALSE(minigame->activeSelf());
+    Step(11, kFrame);
+    EXPECT_FALSE(minigame);
+    EXPECT_EQ(ErrorLines(), Strings{});
+}
+
 TEST_F(LoaderTest, RemovingBeforeAnyMinigameDoesNothing) {
     LoadRoom();
     Loader().DestroyMinigame();

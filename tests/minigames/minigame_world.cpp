@@ -108,6 +108,12 @@ Json QuizMinigameFields(const QuizSpec& spec) {
             {"scoreLabel", ComponentRef("Quiz/Final/Score", "Text")},
             {"backButton", ComponentRef("Quiz/Back", "Button")},
             {"textBox", ComponentRef("Quiz/Feedback", "SimpleTextBox")},
+            // Authored like the rest, though nothing reads them.
+            {"timerLabel", ComponentRef("Quiz/Timer", "Text")},
+            {"nextButton", ComponentRef("Quiz/Next", "Button")},
+            {"nextButtonLabel", ComponentRef("Quiz/NextCaption", "Text")},
+            {"correctMark", ObjectRef("Quiz/Answer0/Correct")},
+            {"incorrectMark", ObjectRef("Quiz/Answer0/Cross")},
             {"achievementEarning", spec.achievementEarning},
             {"mainMenuVersion", spec.mainMenuVersion},
             {"completionistAchivementEarning", spec.completionistAchivementEarning}};
@@ -120,6 +126,8 @@ Json QuizChildren(const QuizSpec& spec) {
         Object("Picture", {Component("Image", {{"raycastTarget", false}})}),
         Label("Title"),
         Label("Count"),
+        Label("Timer"),
+        Label("NextCaption"),
     };
     for (size_t i = 0; i < spec.toggleIndexes.size(); ++i)
         children.push_back(QuizAnswer(static_cast<int>(i), spec.toggleIndexes[i]));

@@ -26,10 +26,11 @@ class TextPanelTest : public presentationtest::PresentationWorld {
     }
 
     // The panel scene, loaded afresh on every call (the dialogue files read again).
-    void LoadPanels(std::string_view delay = "0.1") {
+    // `extra` objects go before the journals.
+    void LoadPanels(std::string_view delay = "0.1", const std::string& extra = "") {
         using namespace presentationtest;
         LoadScene("Panels", UiManager(delay) + ",\n" + Player() + ",\n" + PanelUi() + ",\n" +
-                                PanelListeners() + ",\n" + PanelJournals());
+                                PanelListeners() + ",\n" + extra + PanelJournals());
         Settle();
         journal.clear();
     }
@@ -283,6 +284,49 @@ TEST_F(TextPanelTest, AMissingDialogueShowsNothingAndNamesItInAWarning) {
     EXPECT_EQ(journal, (Strings{"allow", "trigger dialogClick", "closed"}));
 }
 
+// A quest answering "dialogClick" with a dialogue: the same one again starts over at its first line;
+// one that does not exist takes the running one away and the box closes.
+struct AnswerCase {
+    const char* name;
+    std::string answer;
+    std::string label;
+    bool open;
+    Strings journal;
+};
+
+class DialogClickAnswerTest : public TextPanelTest, public testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(DialogClickAnswerTest, ADialogueStartedByTheTapsOwnTriggerHasTheBox) {
+    const AnswerCase& c = GetParam();
+    using presentationtest::Call;
+    WriteDialogues("intro", "Intro", R"([{"id": "wake", "lines": ["One.", "Two.", "Three."]}])");
+    LoadPanels(
+        "0.1",
+        presentationtest::Listener(
+            "QuestTrigger", "stringResponse",
+            "[" + Call("UI/TextPanel", "TextDisplayPanel", "StartDialogue", "\"" + c.answer + "\"") + "]") +
+            ",\n");
+    StartDialogue("Intro|wake");
+    Settle();
+    journal.clear();
+
+    TapAndSettle("UI/TextPanel");
+
+    EXPECT_EQ(Label(), c.label);
+    EXPECT_EQ(Box().open, c.open);
+    EXPECT_EQ(journal, c.journal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, DialogClickAnswerTest,
+    testing::Values(AnswerCase{"TheSameAgain", "Intro|wake", "One.", true, {"trigger dialogClick"}},
+                    AnswerCase{"OneThatDoesNotExist",
+                               "Intro|missing",
+                               "One.",
+                               false,
+                               {"trigger dialogClick", "allow", "closed"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(TextPanelTest, TapsDuringTheInteractionPauseAreDropped) {
     WriteDialogues("count", "none", R"([{"id": "count", "lines": ["One.", "Two.", "Three.", "Four."]}])");
     LoadPanels("0.5");
@@ -311,6 +355,23 @@ TEST_F(TextPanelTest, ATapOnTheClosedBoxStillRestartsThePause) {
     EXPECT_TRUE(journal.empty());
     Step(11, kFrame);
     EXPECT_TRUE(ui.canInteract);
+}
+
+TEST_F(TextPanelTest, SwitchingTheUiManagerOffAndOnDuringAPauseEndsThePause) {
+    LoadPanels("0.5");
+    ShowText("Hello.");
+    UIManager& ui = *Get<UIManager>("UIManager");
+    Tap("UI/TextPanel");
+    ASSERT_FALSE(ui.canInteract);
+
+    ui.gameObject()->SetActive(false);
+    ui.gameObject()->SetActive(true);
+    Step(11, kFrame);
+
+    EXPECT_TRUE(ui.canInteract);
+    ShowText("Again.");
+    Tap("UI/TextPanel");
+    EXPECT_FALSE(Box().open) << "the next tap is taken";
 }
 
 TEST_F(TextPanelTest, TappingThePictureAwayHidesItAndSendsImageClick) {

@@ -6,6 +6,7 @@
 
 #include "host/files.h"
 #include "host/input/input.h"
+#include "host/json.h"
 #include "host/settings.h"
 #include "host/ui/canvas_group.h"
 #include "host/ui/graphic.h"
@@ -90,6 +91,33 @@ TEST_F(MainMenuTest, ASaveThatCannotBeLoadedKeepsThePlayerInTheMenu) {
     EXPECT_EQ(ActiveSceneName(), "MainMenu");
     EXPECT_FALSE(Active("SceneChanger/Loading"));
     EXPECT_FALSE(Active("SceneFaderBlocker"));
+}
+
+// A room renamed between versions, or a hand edit: refused before the fade like a damaged save.
+TEST_F(MainMenuTest, ASaveNamingNoRoomOfTheBuildKeepsTheMenuUsable) {
+    for (const char* room : {"Attic", ""}) {
+        SCOPED_TRACE(room);
+        Enter("Bedroom");
+        ChangeSceneWith("KitchenDoor", "Kitchen");
+        Uncover();
+        ChangeSceneWith("MenuButton", "MainMenu");
+        Uncover();
+        auto saved = host::ParseJson(*host::Files::ReadAll(SaveFile("_gameData")));
+        ASSERT_TRUE(saved);
+        (*saved)["currentRoom"] = room;
+        ASSERT_TRUE(host::Files::WriteAll(SaveFile("_gameData"), saved->dump()));
+        log.Clear();
+
+        Tap("Continue");
+        Step(kChangeFrames);
+
+        EXPECT_EQ(Errors(),
+                  Strings{"SceneChanger: no scene in the build list named \"" + std::string(room) + "\""});
+        EXPECT_EQ(ActiveSceneName(), "MainMenu");
+        EXPECT_FALSE(Active("SceneFaderBlocker"));
+        EXPECT_FALSE(Active("SceneChanger/Loading"));
+        ChangeSceneWith("NewGame", "Bedroom");
+    }
 }
 
 TEST_F(MainMenuTest, ResourcesAwardTheirAchievementOnceAndRefreshTheLabelsEachTime) {

@@ -168,6 +168,22 @@ TEST_F(RoomControllerTest, ADoorSavesThenRecordsTheRoomLeftAndChangesSceneWithou
     EXPECT_EQ(StepUntil([&] { return ActiveSceneName() == "LivingRoom"; }), kChangeFrames);
 }
 
+// An object state may hide a door before the controller's first frame (scene order decides);
+// shown again later, the door still leaves.
+TEST_F(RoomControllerTest, ADoorHiddenWhenTheRoomStartsLeavesOnceShown) {
+    host::Json kitchen = RoomScene(roomtest::KitchenLayout());
+    for (host::Json& object : kitchen["objects"])
+        if (object["name"] == "LivingRoomDoor") object["active"] = false;
+    WriteScene("Kitchen", kitchen);
+    EnterQuietly("Kitchen");
+    for (const auto& root : engine.ActiveScene().roots())
+        if (root->name() == "LivingRoomDoor") root->SetActive(true);
+
+    Tap("LivingRoomDoor");
+
+    EXPECT_EQ(StepUntil([&] { return ActiveSceneName() == "LivingRoom"; }), kChangeFrames);
+}
+
 TEST_F(RoomControllerTest, EnteringTheKitchenFromTheLivingRoom) {
     EnterQuietly("LivingRoom");
     Tap("KitchenDoor");

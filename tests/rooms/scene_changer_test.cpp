@@ -4,8 +4,10 @@
 
 #include "host/engine.h"
 #include "host/ui/canvas_group.h"
+#include "rooms/room_data.h"
 #include "rooms/room_world.h"
 #include "rooms/scene_changer.h"
+#include "story/game_data.h"
 #include "story/quest_manager.h"
 
 namespace {
@@ -14,11 +16,13 @@ using roomtest::BedroomLayout;
 using roomtest::RoomLayout;
 using roomtest::RoomScene;
 using roomtest::RoomWorld;
+using roomtest::Strings;
 
 class SceneChangerTest : public RoomWorld {
   protected:
     float FaderAlpha() const { return Find<host::CanvasGroup>("SceneChanger/Fader")->alpha; }
     bool Covered() const { return FaderAlpha() == 1; }
+    GameData* Game() const { return Asset<GameData>("GameData"); }
 };
 
 struct UncoverCase {
@@ -81,6 +85,42 @@ TEST_F(SceneChangerTest, ADoorFadesOutWithTheSavingIndicatorAndTheNextRoomShowsI
     EXPECT_TRUE(Active("SceneChanger/Saving"));
     EXPECT_FALSE(Active("SceneChanger/Loading"));
     EXPECT_TRUE(Covered());
+}
+
+TEST_F(SceneChangerTest, ADoorToASceneTheBuildLacksIsRefusedBeforeTheFadeAndSavesNothing) {
+    Enter("Bedroom");
+    Asset<RoomTransition>("ToKitchen")->roomScene = "Attic";
+    log.Clear();
+
+    Tap("KitchenDoor");
+    Step(kChangeFrames + kUncoverFrames);
+
+    EXPECT_EQ(Errors(), Strings{"SceneChanger: no scene in the build list named \"Attic\""});
+    EXPECT_EQ(ActiveSceneName(), "Bedroom");
+    EXPECT_EQ(FaderAlpha(), 0);
+    EXPECT_FALSE(Active("SceneFaderBlocker"));
+    EXPECT_FALSE(Active("SceneChanger/Saving"));
+    EXPECT_FALSE(std::filesystem::exists(SaveFile("_gameData")));
+    EXPECT_EQ(Game()->lastRoomEntered, "");
+}
+
+TEST_F(SceneChangerTest, ALoadThatFailsOnceCoveredUncoversTheSceneAgain) {
+    Enter("Bedroom");
+    WriteText("scenes/Kitchen", "{not json");
+    log.Clear();
+
+    Tap("KitchenDoor");
+    Step(kChangeFrames);
+    EXPECT_EQ(ActiveSceneName(), "Bedroom");
+    Step(static_cast<int>(kFadeSeconds / kDt));
+
+    EXPECT_EQ(Errors().size(), 1u) << "the reader's line only";
+    EXPECT_EQ(FaderAlpha(), 0);
+    EXPECT_FALSE(Active("SceneFaderBlocker"));
+    EXPECT_FALSE(Active("SceneChanger/Saving"));
+    // The room answers again.
+    Tap("Lamp");
+    EXPECT_EQ(Position("Player"), Position("LampSpot"));
 }
 
 TEST_F(SceneChangerTest, QuittingToTheMenuLoadsIndexZeroWithNoIndicatorInEitherScene) {

@@ -112,6 +112,17 @@ TEST_F(AudioManagerTest, APitchedClipRestoresThePitchOnceItHasPlayed) {
     EXPECT_EQ(plain->pitch, 1.0f);
 }
 
+TEST_F(AudioManagerTest, APitchRestoreOutlivesASceneChange) {
+    AudioManager* manager = Make();
+    host::AudioSource* plain = Sources(manager)[0];
+    Write("build.json", R"({"scenes": ["Room"]})");
+    Write("scenes/Room.json", R"({"objects": []})");
+    manager->PlaySFXClip(click, 1.5f);
+    host::SceneManager::LoadScene("Room");
+    Step(6);
+    EXPECT_EQ(plain->pitch, 1.0f);
+}
+
 TEST_F(AudioManagerTest, WhileMutedTheSourcesAreSilencedEveryFrame) {
     AudioManager* manager = Make();
     manager->ToggleMute();

@@ -79,6 +79,17 @@ TEST_F(StoryTweensTest, FollowsAMovingTargetAndEndsExactlyOnIt) {
     EXPECT_EQ(CountRoots("from"), 0) << "the marker goes at the end";
 }
 
+TEST_F(StoryTweensTest, BeginningAgainMidwayRemovesTheEarlierMarker) {
+    SceneObject* target = SceneObject::Create("Target");
+    auto* tween = TweenToTransformPosition::Begin(object, 1, target);
+    Step();
+    ASSERT_EQ(CountRoots("from"), 1);
+    TweenToTransformPosition::Begin(object, 1, target);
+    Step();
+    EXPECT_EQ(CountRoots("from"), 1) << "one marker, the new start";
+    EXPECT_TRUE(tween->from);
+}
+
 TEST_F(StoryTweensTest, ParentsToTheTargetWhenFinished) {
     SceneObject* target = SceneObject::Create("Target");
     target->transform().localPosition = {0, 0, 5};

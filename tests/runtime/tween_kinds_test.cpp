@@ -130,6 +130,14 @@ TYPED_TEST(TweenKindsTest, PositionInWorldSpace) {
     EXPECT_EQ(this->object->transform().localPosition, (Vector3{10, 5, 0}));
 }
 
+TYPED_TEST(TweenKindsTest, PositionInWorldSpaceMovesARectangleWithItsDepth) {
+    auto* rect = this->object->template AddComponent<host::RectTransform>();
+    this->object->transform().localPosition = {0, 0, 9};
+    TestFixture::PositionTween::Begin(this->object, 0, Vector3{30, 40, 2}, true);
+    EXPECT_EQ(rect->position(), (Vector3{30, 40, 2}));
+    EXPECT_EQ(this->object->transform().position().z, 2);
+}
+
 TYPED_TEST(TweenKindsTest, PositionWithIgnoreEqualFieldsLeavesTheAgreeingAxes) {
     auto* tween = this->object->template AddComponent<typename TestFixture::PositionTween>();
     tween->from = {0, 5, 1};

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "host/engine.h"
+#include "host/registry.h"
 #include "story/game_event_listener.h"
 #include "story/game_event_raiser.h"
 #include "story/game_events.h"
+#include "story/register_story.h"
 #include "support/engine_fixture.h"
 
 using host::LogLevel;
@@ -186,6 +188,48 @@ TEST_F(ChannelsTest, DebugMessageCountsTheReceivers) {
         log.Clear();
         channel.DebugMessage();
         EXPECT_EQ(log.Texts(LogLevel::Info), std::vector<std::string>{c.line}) << c.listeners;
+    }
+}
+
+// What a scene may bind on each kind through a callback that names the channel asset.
+TEST_F(ChannelsTest, EveryKindOffersItsBindableOperationsToCallbacks) {
+    struct Case {
+        std::unique_ptr<GameEvent> channel;
+        host::OpValue payload;  // monostate: no Raise to bind
+        std::string heard;
+    };
+    RegisterStoryTypes(host::Registry::Instance());
+    const host::OpValue none;
+    Case cases[] = {
+        {std::make_unique<BasicGameEvent>(), none, "tap basic"},
+        {std::make_unique<StringGameEvent>(), std::string("hi"), "tap string hi"},
+        {std::make_unique<IntGameEvent>(), 3, "tap int 3"},
+        {std::make_unique<FloatGameEvent>(), 0.5f, "tap float 0.500000"},
+        {std::make_unique<DataGameEvent>(), none, "tap data"},
+        {std::make_unique<FloatArrayGameEvent>(), none, ""},
+        {std::make_unique<IntArrayGameEvent>(), none, ""},
+        {std::make_unique<SceneObjectGameEvent>(), none, ""},
+    };
+    for (Case& c : cases) {
+        GameEvent& channel = *c.channel;
+        channel.SetName("Door");
+        GameEventListener* listener = AddListener(channel, "tap");
+        const host::Registry& registry = host::Registry::Instance();
+        const host::Operation* debug = registry.FindAssetOp(channel, "DebugMessage");
+        ASSERT_NE(debug, nullptr) << typeid(channel).name();
+        log.Clear();
+        debug->call(channel, none);
+        EXPECT_EQ(log.Texts(LogLevel::Info),
+                  std::vector<std::string>{"Event 'Door' called with 1 receiver."});
+
+        const host::Operation* raise = registry.FindAssetOp(channel, "Raise");
+        EXPECT_EQ(raise != nullptr, !c.heard.empty()) << typeid(channel).name();
+        journal.clear();
+        if (raise) raise->call(channel, c.payload);
+        EXPECT_EQ(journal, c.heard.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.heard})
+            << typeid(channel).name();
+        host::Destroy(listener->gameObject());
+        Step();
     }
 }
 

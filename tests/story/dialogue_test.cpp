@@ -52,12 +52,12 @@ TEST(DialogueTest, StartingAgainAtZeroWalksTheWholeDialogueOnceMore) {
     EXPECT_EQ(dialogue.GetCurrentLine(), "second");
 }
 
-TEST(DialogueTest, ADialogueWithoutLinesWarnsAndNeverGivesALine) {
+TEST(DialogueTest, AnEmptyLineListHasNoMoreTextWithoutWarningAndNeverGivesALine) {
     testsupport::LogCapture log;
     Dialogue dialogue{"quest", "id", {}};
 
     EXPECT_FALSE(dialogue.IsMoreText());
-    EXPECT_EQ(log.Texts(LogLevel::Warning), std::vector<std::string>{"Empty"});
+    EXPECT_TRUE(log.Texts(LogLevel::Warning).empty());
     EXPECT_EQ(dialogue.GetCurrentLine(), "");
     EXPECT_TRUE(dialogue.Advance());
     EXPECT_EQ(dialogue.GetCurrentLine(), "");

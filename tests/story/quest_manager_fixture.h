@@ -78,15 +78,15 @@ class QuestWorld : public testsupport::EngineTest {
         quest->hideDiscovery = hideDiscovery;
         for (QuestItem& item : items) item.questName = name;
         quest->questItems = std::move(items);
-        QuestManager::QuestContainer container;
-        container.quest = quest;
+        auto container = std::make_shared<QuestManager::QuestContainer>();
+        container->quest = quest;
         manager->quests.push_back(container);
         return quest;
     }
 
     std::vector<std::string> Discovered() const {
         std::vector<std::string> names;
-        for (const auto& container : manager->discoveredQuests) names.push_back(container.quest->questName);
+        for (const auto& container : manager->discoveredQuests) names.push_back(container->quest->questName);
         return names;
     }
 

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "host/json.h"
+#include "host/serializer.h"
 #include "host/settings.h"
 #include "story/achievement_manager.h"
 #include "story/quest_manager.h"
@@ -102,7 +106,7 @@ TEST_F(QuestManagerTest, AnItemIsCompletedAndItsFlagProcessedBeforeItsFirstActio
 
     EXPECT_EQ(journal, (Strings{"image after", "dialogue Intro|wakeUp"}));
     EXPECT_EQ(manager->questFlags, (Strings{"a1Completed", "bCompleted"}));
-    EXPECT_TRUE(manager->quests[0].quest->questItems[0].completed);
+    EXPECT_TRUE(manager->quests[0]->quest->questItems[0].completed);
 }
 
 TEST_F(QuestManagerTest, ANonRepeatableItemSendingItsOwnTriggerRunsOnce) {
@@ -158,6 +162,30 @@ TEST_F(QuestManagerTest, AQuestStartedTwiceOffersEachTriggerTwice) {
     EXPECT_EQ(journal, (Strings{"image once", "image again", "image again"}));
 }
 
+// Started twice and completed once: the entry left is the quest's own container, completed, as
+// the save writes it; a loaded save takes the quest's container again.
+TEST_F(QuestManagerTest, AStartedQuestIsItsOneContainerInBothListsAndInTheSave) {
+    AddQuest("Intro", {});
+    manager->StartQuest("Intro");
+    manager->StartQuest("Intro");
+    manager->CompleteQuest("Intro");
+
+    ASSERT_EQ(manager->discoveredQuests.size(), 1u);
+    EXPECT_EQ(manager->discoveredQuests[0], manager->quests[0]);
+    const std::string saved = host::ToJson(manager->GetQuestManagerData());
+    const std::optional<host::Json> written = host::ParseJson(saved);
+    ASSERT_TRUE(written);
+    EXPECT_EQ((*written)["discoveredQuests"][0]["completed"], true);
+
+    manager->ResetAllQuests();
+    std::optional<QuestManagerData> read = host::FromJson<QuestManagerData>(saved);
+    ASSERT_TRUE(read);
+    manager->LoadQuestManagerData(std::move(*read));
+    ASSERT_EQ(manager->discoveredQuests.size(), 1u);
+    EXPECT_EQ(manager->discoveredQuests[0], manager->quests[0]);
+    EXPECT_TRUE(manager->quests[0]->completed);
+}
+
 // What each action type does with its data, run as the only action of an item.
 TEST_F(QuestManagerTest, EachActionReadsItsDataInItsOwnFormat) {
     struct Case {
@@ -206,7 +234,7 @@ TEST_F(QuestManagerTest, EachActionReadsItsDataInItsOwnFormat) {
     EXPECT_TRUE(host::Settings::HasKey("accessResource"));
     EXPECT_TRUE(AchievementManager::HasAchievement("accessResource"));
     EXPECT_TRUE(Discovered().empty()) << "endQuest removed Intro";
-    EXPECT_TRUE(manager->quests[0].completed);
+    EXPECT_TRUE(manager->quests[0]->completed);
 }
 
 TEST_F(QuestManagerTest, SetObjectStateTakesTheTextAfterTheFirstBarOrNothing) {
@@ -346,7 +374,7 @@ TEST_F(QuestManagerTest, ResetAllQuestsForgetsProgressButKeepsTheObjectiveTexts)
     EXPECT_EQ(manager->minigamesCompleted_Kitchen, 0);
     EXPECT_EQ(manager->currentQuestObjective, "Get up");
     EXPECT_EQ(manager->currentObjectiveDetails, "Find the lamp");
-    const QuestItem& wake = manager->quests[0].quest->questItems[0];
+    const QuestItem& wake = manager->quests[0]->quest->questItems[0];
     EXPECT_FALSE(wake.completed);
     EXPECT_FALSE(wake.readyToStart);
     EXPECT_TRUE(log.Contains(LogLevel::Info, "ResetAllQuests"));
@@ -438,6 +466,27 @@ TEST_F(QuestManagerTest, AnAuthoredCycleIsCutOffWithOneErrorAndTheManagerCarries
         manager->ProcessTrigger("after");
         EXPECT_EQ(journal, Strings{"image after"}) << c.name;
     }
+}
+
+// Each run starts the quest again, so the trigger reaches one more entry each time, at one depth.
+TEST_F(QuestManagerTest, AnItemThatStartsItsOwnQuestAgainIsCutOffAtTheItemBound) {
+    AddQuest("Again", {Repeatable("again", "go", {Action(ActionType::startNewQuest, "Again")})},
+             /*hideDiscovery=*/true);
+    AddQuest("Other", {Repeatable("after", "after", {Action(ActionType::showImage, "after")})},
+             /*hideDiscovery=*/true);
+    manager->StartQuest("Again");
+    manager->StartQuest("Other");
+    log.Clear();
+    journal.clear();
+
+    manager->ProcessTrigger("go");
+
+    EXPECT_EQ(log.Texts(LogLevel::Error), Strings{"Quest trigger ran too many items, cut off at: go"});
+    const Strings runs = log.Texts(LogLevel::Info);
+    EXPECT_EQ(std::count(runs.begin(), runs.end(), "RunQuestItem again"), QuestManager::kMaxItemsPerTrigger);
+
+    manager->ProcessTrigger("after");
+    EXPECT_EQ(journal, Strings{"image after"});
 }
 
 }  // namespace

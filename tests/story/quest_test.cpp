@@ -207,7 +207,7 @@ TEST_F(QuestTest, AnActionTypeOutsideTheTableSurvivesReading) {
 
 TEST(QuestManagerDataTest, WritesItsFieldsInOrderAndKeepsRepeatedFlags) {
     QuestManagerData data;
-    data.discoveredQuests = {QuestContainer{}};
+    data.discoveredQuests = {std::make_shared<QuestContainer>()};
     data.questFlags = {"wakeCompleted", "quizPassed", "wakeCompleted"};
     data.newQuestInfoAvailable = true;
     data.currentQuestObjective = "Breakfast";

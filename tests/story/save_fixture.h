@@ -46,13 +46,13 @@ class SaveWorld : public QuestWorld {
     std::string State() {
         QuestManagerData snapshot = manager->GetQuestManagerData();
         std::string state = host::ToJson(snapshot);
-        for (auto& container : manager->quests) state += host::ToJson(*container.quest);
+        for (auto& container : manager->quests) state += host::ToJson(*container->quest);
         return state + host::ToJson(*gameData) + host::ToJson(*objectStates);
     }
 
     std::vector<std::string> SaveFiles() const {
         std::vector<std::string> paths = {saver->QuestManagerPath()};
-        for (const auto& container : manager->quests) paths.push_back(saver->QuestPath(*container.quest));
+        for (const auto& container : manager->quests) paths.push_back(saver->QuestPath(*container->quest));
         paths.push_back(saver->GameDataPath());
         paths.push_back(saver->ObjectStatesPath());
         return paths;

@@ -49,7 +49,7 @@ TEST_F(SaveTest, TheWholeStateComesBackAlsoForQuestsNeverStarted) {
     EXPECT_EQ(State(), played);
     EXPECT_EQ(manager->questFlags, (Strings{"wakeCompleted", "lampCompleted", "lit", "lit"}));
     ASSERT_EQ(manager->discoveredQuests.size(), 1u);
-    EXPECT_EQ(manager->discoveredQuests[0].quest.get(), intro) << "bound again to the loaded asset";
+    EXPECT_EQ(manager->discoveredQuests[0]->quest.get(), intro) << "bound again to the loaded asset";
     EXPECT_TRUE(manager->HasFlag("lit"));
     EXPECT_EQ(gameData->GetObjectState("lamp"), "on");
     // One file per quest of the list, the one never started too, and nothing half-done beside them.

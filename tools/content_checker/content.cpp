@@ -175,8 +175,9 @@ const ObjectFile* Content::FindTemplate(std::string_view resourcePath) const {
 
 Quest* Content::QuestNamed(std::string_view questName) const {
     if (!questManager) return nullptr;
-    for (const QuestContainer& container : questManager->quests)
-        if (container.quest && container.quest->questName == questName) return container.quest.get();
+    for (const auto& container : questManager->quests)
+        if (container && container->quest && container->quest->questName == questName)
+            return container->quest.get();
     return nullptr;
 }
 

@@ -55,7 +55,8 @@ void References::CheckQuestManager() {
     const std::string file = content_.FileOf(*manager);
     if (manager->quests.empty()) Report(file, "quests", "empty; the first quest is the opening quest");
     for (size_t i = 0; i < manager->quests.size(); ++i)
-        if (!manager->quests[i].quest) Report(file, "quests[" + std::to_string(i) + "]", "names no quest");
+        if (!manager->quests[i] || !manager->quests[i]->quest)
+            Report(file, "quests[" + std::to_string(i) + "]", "names no quest");
     std::set<std::string, std::less<>> names;
     for (const Quest* quest : content_.quests) {
         const std::string context = "quest " + Quoted(quest->questName);

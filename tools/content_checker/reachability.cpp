@@ -33,8 +33,9 @@ class Explorer {
         SendFromScenes();
         if (everything_) {
             for (const Quest* quest : content_.quests) Start(quest);
-        } else if (content_.questManager && !content_.questManager->quests.empty()) {
-            Start(content_.questManager->quests.front().quest.get());
+        } else if (content_.questManager && !content_.questManager->quests.empty() &&
+                   content_.questManager->quests.front()) {
+            Start(content_.questManager->quests.front()->quest.get());
         }
         while (RunReadyItems()) {
         }

@@ -11,16 +11,24 @@ std::unique_ptr<AudioBackend>& Current() {
     return backend;
 }
 
+// The older half goes at once when the list is full, so keeping costs nothing per entry.
+template <class T>
+void KeepLatest(std::vector<T>& list, T entry) {
+    if (list.size() == 2 * RecordingAudio::kKept)
+        list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(RecordingAudio::kKept));
+    list.push_back(std::move(entry));
+}
+
 }  // namespace
 
 void RecordingAudio::Play(const AudioPlayback& playback) {
-    plays_.push_back({playback.source, playback.clip.path(), playback.mix.volume * playback.volumeScale,
-                      playback.mix.pitch, playback.mix.muted, playback.loop, playback.oneShot});
+    KeepLatest(plays_, {playback.source, playback.clip.path(), playback.mix.volume * playback.volumeScale,
+                        playback.mix.pitch, playback.mix.muted, playback.loop, playback.oneShot});
 }
 
-void RecordingAudio::Mix(int source, const AudioMix& mix) { mixes_.push_back({source, mix}); }
+void RecordingAudio::Mix(int source, const AudioMix& mix) { KeepLatest(mixes_, {source, mix}); }
 
-void RecordingAudio::Stop(int source) { stops_.push_back(source); }
+void RecordingAudio::Stop(int source) { KeepLatest(stops_, source); }
 
 AudioBackend& Audio::backend() { return *Current(); }
 

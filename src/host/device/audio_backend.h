@@ -38,9 +38,12 @@ class AudioBackend {
     virtual void SetListenerVolume(float volume) = 0;
 };
 
-// Keeps what was asked of it, for tests and headless runs.
+// Keeps what was asked of it, for tests and headless runs: the latest kKept of each kind at
+// least, never more than twice that, so a long run does not grow without end.
 class RecordingAudio : public AudioBackend {
   public:
+    static constexpr size_t kKept = 1024;
+
     struct Played {
         int source;
         std::string clip;  // resource path

@@ -73,6 +73,9 @@ Vector3 RectTransform::position() const {
 void RectTransform::SetPosition(Vector3 world) {
     const Vector3 now = position();
     anchoredPosition = anchoredPosition + Over(Vector2{world.x - now.x, world.y - now.y}, pixelsPerUnit());
+    // Depth is not the layout's: it stays on the transform, where position() reads it.
+    const Vector3 placed = transform().position();
+    transform().SetPosition({placed.x, placed.y, world.z});
 }
 
 Vector2 RectTransform::pixelsPerUnit() const { return ParentPlacement().scale; }

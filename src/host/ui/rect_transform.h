@@ -51,7 +51,7 @@ class RectTransform : public Component {
     Rect worldRect() const;
     // The pivot in screen pixels; z is the transform's.
     Vector3 position() const;
-    // Moves the pivot to `world` (screen pixels) through anchoredPosition; z is left alone.
+    // Moves the pivot to `world` (screen pixels) through anchoredPosition, and z on the transform.
     void SetPosition(Vector3 world);
     // Screen pixels per unit of anchoredPosition: the scale of the parent's space.
     Vector2 pixelsPerUnit() const;
