@@ -1,0 +1,29 @@
+#include "platform/localization/tarn_localized_text.h"
+
+#include "host/transform.h"
+#include "host/ui/graphic.h"
+#include "platform/localization/tarn_localization_manager.h"
+
+namespace Corvane::Quorbit {
+
+void TarnLocalizedText::SetKey(const std::string& newKey) {
+    key = newKey;
+    SetText();
+}
+
+void TarnLocalizedText::SetText() {
+    if (suppress) return;
+    TarnLocalizationManager* manager = TarnLocalizationManager::instance.get();
+    host::Text* label = GetComponent<host::Text>();
+    if (!manager || !label) return;
+    const std::string value = manager->GetLocalizedValue(key);
+    if (!value.empty()) label->SetText(value);
+    const bool english = manager->GameLanguage() == Language::ENGLISH;
+    if (isSized) label->fontSize = english ? englishSize : spanishSize;
+    if (isChangedPosition) {
+        const host::Vector2 at = english ? englishPosition : spanishPosition;
+        transform().localPosition = {at.x, at.y, 0};
+    }
+}
+
+}  // namespace Corvane::Quorbit
