@@ -15,7 +15,9 @@ namespace overlaytest {
 // An engine with stored settings in a fresh data folder, over a content folder the test fills.
 class OverlayContentTest : public testsupport::EngineTest {
   protected:
-    OverlayContentTest() : previousRoot_(host::Resources::Root()) { host::Resources::SetRoot(content_.path()); }
+    OverlayContentTest() : previousRoot_(host::Resources::Root()) {
+        host::Resources::SetRoot(content_.path());
+    }
     ~OverlayContentTest() override {
         host::ClearPictureCache();
         host::Resources::SetRoot(previousRoot_);

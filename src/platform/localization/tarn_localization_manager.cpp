@@ -69,7 +69,8 @@ void TarnLocalizationManager::LoadLocalizedText(const std::string& fileName) {
             // An unreadable file leaves the table empty, like a missing one, but says why.
             host::Log::Error(fileName + ": " + error);
         }
-        host::Log::Info("Data loaded, dictionary contains: " + std::to_string(localizedText.size()) + " entries");
+        host::Log::Info("Data loaded, dictionary contains: " + std::to_string(localizedText.size()) +
+                        " entries");
     } else {
         host::Log::Error("Cannot find file!");
     }
