@@ -1,0 +1,11 @@
+#include "platform/web/register_web.h"
+
+#include "host/registry.h"
+#include "platform/web/web_view_controller.h"
+
+void RegisterWebTypes(host::Registry& r) {
+    using Corvane::Quorbit::WebViewController;
+    r.Component<WebViewController>("WebViewController")
+        .Op("CloseWebButton_OnClick", &WebViewController::CloseWebButton_OnClick)
+        .Op("OpenURLInBrowser", &WebViewController::OpenURLInBrowser);
+}
