@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform_server/accounts.h"
+#include "platform_server/catalog.h"
+#include "platform_server/outbox.h"
+#include "platform_server/services.h"
+
+namespace platform_server {
+
+// The "gameID" of a certificate request that covers every game.
+constexpr std::string_view kAllGames = "all";
+
+// E-mail addresses compare without regard to ASCII case, as the accounts table does.
+bool SameEmail(std::string_view a, std::string_view b);
+
+// The certificate mail for the player: the badges earned in each of the games.
+Mail CertificateMail(Services& services, const Account& account, const std::vector<Game>& games);
+
+}  // namespace platform_server

@@ -1,0 +1,95 @@
+#include "platform_server/outbox.h"
+
+#include <fcntl.h>
+#include <sodium.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string_view>
+
+namespace platform_server {
+
+namespace {
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return c < 0x80; });
+}
+
+// Header values carry no line breaks, and non-ASCII text goes as an RFC 2047 encoded word.
+std::string HeaderValue(std::string text) {
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    if (IsAscii(text)) return text;
+    std::string encoded(sodium_base64_ENCODED_LEN(text.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
+    sodium_bin2base64(encoded.data(), encoded.size(), reinterpret_cast<const unsigned char*>(text.data()),
+                      text.size(), sodium_base64_VARIANT_ORIGINAL);
+    encoded.pop_back();
+    return "=?utf-8?B?" + encoded + "?=";
+}
+
+// Message lines end in CRLF.
+std::string CrLf(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\r') continue;
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+// The whole file or none of it: a temporary file, synced, renamed over the name.
+bool WriteWhole(const std::string& path, const std::string& text) {
+    const std::string temporary = path + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!ok) ::unlink(temporary.c_str());
+    return ok;
+}
+
+}  // namespace
+
+std::string Outbox::Message(const Mail& mail, long long id, int64_t now) const {
+    std::string text;
+    text += "From: " + std::string(kSender) + "\n";
+    text += "To: " + HeaderValue(mail.to) + "\n";
+    text += "Subject: " + HeaderValue(mail.subject) + "\n";
+    text += "Date: " + MailDate(now) + "\n";
+    text += "Message-ID: <" + std::to_string(id) + "." + std::to_string(now) + "@quorbit.localhost>\n";
+    text += "MIME-Version: 1.0\n";
+    text += "Content-Type: text/plain; charset=utf-8\n";
+    text += "Content-Transfer-Encoding: 8bit\n";
+    text += "\n";
+    text += mail.body;
+    if (text.back() != '\n') text += '\n';
+    return CrLf(text);
+}
+
+std::optional<std::string> Outbox::Send(const Mail& mail) {
+    std::error_code error;
+    std::filesystem::create_directories(folder_, error);
+    const int64_t now = UnixSeconds(clock_);
+    auto lock = db_.Lock();
+    Database::Transaction transaction(db_);
+    if (!db_.Prepare("INSERT INTO outbox (recipient, subject, file, created_at) VALUES (?1, ?2, '', ?3)")
+             .Bind(1, mail.to)
+             .Bind(2, mail.subject)
+             .Bind(3, now)
+             .Run())
+        return std::nullopt;
+    const long long id = db_.LastInsertId();
+    const std::string path = folder_ + "/" + std::to_string(id) + ".eml";
+    if (!WriteWhole(path, Message(mail, id, now))) return std::nullopt;
+    if (!db_.Prepare("UPDATE outbox SET file = ?2 WHERE id = ?1").Bind(1, id).Bind(2, path).Run() ||
+        !transaction.Commit()) {
+        ::unlink(path.c_str());
+        return std::nullopt;
+    }
+    return path;
+}
+
+}  // namespace platform_server

@@ -1,0 +1,155 @@
+#include "platform_server/sql.h"
+
+namespace platform_server {
+
+namespace {
+
+// Times are Unix seconds; e-mail addresses compare without regard to ASCII case.
+constexpr const char* kSchema = R"(
+PRAGMA journal_mode = WAL;
+PRAGMA synchronous = NORMAL;
+PRAGMA foreign_keys = ON;
+CREATE TABLE IF NOT EXISTS accounts (
+  id INTEGER PRIMARY KEY,
+  email TEXT NOT NULL UNIQUE COLLATE NOCASE,
+  password_hash TEXT NOT NULL,
+  first_name TEXT NOT NULL,
+  last_name TEXT NOT NULL,
+  zip_code TEXT NOT NULL,
+  luid TEXT NOT NULL UNIQUE,
+  created_at INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS tokens (
+  hash TEXT PRIMARY KEY,
+  account_id INTEGER NOT NULL,
+  kind TEXT NOT NULL CHECK (kind IN ('access', 'refresh')),
+  expires_at INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS games (
+  id TEXT PRIMARY KEY,
+  title TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS game_events (
+  game_id TEXT NOT NULL REFERENCES games(id),
+  event TEXT NOT NULL,
+  member TEXT NOT NULL,
+  badge_tag TEXT NOT NULL DEFAULT '',
+  PRIMARY KEY (game_id, event));
+CREATE TABLE IF NOT EXISTS badges (
+  game_id TEXT NOT NULL REFERENCES games(id),
+  tag TEXT NOT NULL,
+  title TEXT NOT NULL,
+  description TEXT NOT NULL,
+  title_sp TEXT NOT NULL,
+  description_sp TEXT NOT NULL,
+  image TEXT NOT NULL,
+  PRIMARY KEY (game_id, tag));
+CREATE TABLE IF NOT EXISTS registrations (
+  account_id INTEGER NOT NULL,
+  game_id TEXT NOT NULL,
+  registered_at INTEGER NOT NULL,
+  PRIMARY KEY (account_id, game_id));
+CREATE TABLE IF NOT EXISTS awards (
+  account_id INTEGER NOT NULL,
+  game_id TEXT NOT NULL,
+  tag TEXT NOT NULL,
+  awarded_at INTEGER NOT NULL,
+  PRIMARY KEY (account_id, game_id, tag));
+CREATE TABLE IF NOT EXISTS events (
+  id INTEGER PRIMARY KEY,
+  account_id INTEGER NOT NULL,
+  game_id TEXT NOT NULL,
+  event TEXT NOT NULL,
+  data TEXT NOT NULL,
+  received_at INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS regions (
+  prefix TEXT PRIMARY KEY,
+  region TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS ads (
+  adid TEXT NOT NULL,
+  region TEXT NOT NULL,
+  text TEXT NOT NULL,
+  sponsor_url TEXT NOT NULL,
+  url TEXT NOT NULL,
+  url2 TEXT NOT NULL,
+  PRIMARY KEY (adid, region));
+CREATE TABLE IF NOT EXISTS outbox (
+  id INTEGER PRIMARY KEY,
+  recipient TEXT NOT NULL,
+  subject TEXT NOT NULL,
+  file TEXT NOT NULL,
+  created_at INTEGER NOT NULL);
+)";
+
+constexpr int kBusyTimeoutMs = 5000;
+
+}  // namespace
+
+Query::~Query() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+}
+
+Query& Query::Bind(int index, std::string_view text) {
+    sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    return *this;
+}
+
+Query& Query::Bind(int index, int64_t number) {
+    sqlite3_bind_int64(statement_, index, number);
+    return *this;
+}
+
+bool Query::Step() { return sqlite3_step(statement_) == SQLITE_ROW; }
+
+bool Query::Run() { return sqlite3_step(statement_) == SQLITE_DONE; }
+
+std::string Query::Text(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement_, column))) : "";
+}
+
+int64_t Query::Int(int column) const { return sqlite3_column_int64(statement_, column); }
+
+std::unique_ptr<Database> Database::Open(const std::string& path, std::string& reason) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                        nullptr) != SQLITE_OK) {
+        reason = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close(db);
+        return nullptr;
+    }
+    std::unique_ptr<Database> database(new Database(db));
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    if (!database->Execute(kSchema)) {
+        reason = database->Error();
+        return nullptr;
+    }
+    return database;
+}
+
+Database::~Database() {
+    for (auto& [sql, statement] : statements_) sqlite3_finalize(statement);
+    sqlite3_close(db_);
+}
+
+// Statements are cached by the address of their text, which is always a literal.
+Query Database::Prepare(const char* sql) {
+    sqlite3_stmt*& statement = statements_[sql];
+    if (!statement) sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    return Query(statement);
+}
+
+bool Database::Execute(const char* sql) {
+    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+Database::Transaction::Transaction(Database& db) : db_(db) { db_.Execute("BEGIN IMMEDIATE"); }
+
+Database::Transaction::~Transaction() {
+    if (!done_) db_.Execute("ROLLBACK");
+}
+
+bool Database::Transaction::Commit() {
+    done_ = true;
+    return db_.Execute("COMMIT");
+}
+
+}  // namespace platform_server
