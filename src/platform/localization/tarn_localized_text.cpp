@@ -2,9 +2,19 @@
 
 #include "host/transform.h"
 #include "host/ui/graphic.h"
+#include "platform/account/current_ludor.h"
 #include "platform/localization/tarn_localization_manager.h"
 
 namespace Corvane::Quorbit {
+
+namespace {
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+}  // namespace
 
 void TarnLocalizedText::SetKey(const std::string& newKey) {
     key = newKey;
@@ -18,6 +28,8 @@ void TarnLocalizedText::SetText() {
     if (!manager || !label) return;
     const std::string value = manager->GetLocalizedValue(key);
     if (!value.empty()) label->SetText(value);
+    // The certificate messages name the address the mail goes to.
+    if (key == "Email1" || key == "Email2") ReplaceAll(label->text, "{address}", CurrentLudor::emailAddr);
     const bool english = manager->GameLanguage() == Language::ENGLISH;
     if (isSized) label->fontSize = english ? englishSize : spanishSize;
     if (isChangedPosition) {

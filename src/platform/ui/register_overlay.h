@@ -4,5 +4,6 @@ namespace host {
 class Registry;
 }
 
-// The overlay's widgets (and, with them, its manager and popups), for scenes and templates.
+// Every type of the Quorbit overlay, for scenes and templates: its localization, its page viewer
+// and launcher, its widgets, popups and manager.
 void RegisterOverlayTypes(host::Registry& registry);

@@ -23,6 +23,8 @@ class OpenURL : public host::Component {
         v("raw", raw);
     }
 
+    void Launch();
+
     // `URL` with the region and token parameters for a postal code `zip` and an access token. The
     // token goes only to the platform's own site (`platformSite`'s scheme and host); any other
     // address goes without it, and a warning says so.

@@ -6,6 +6,7 @@
 #include "host/device_env.h"
 #include "host/settings.h"
 #include "host/ui/graphic.h"
+#include "platform/account/current_ludor.h"
 #include "platform/localization/tarn_localization_manager.h"
 #include "platform/localization/tarn_localized_text.h"
 #include "platform/overlay_content.h"
@@ -225,4 +226,23 @@ TEST(ShippedLocalization, HoldsEveryTextInBothLanguages) {
     for (const char* key : {"Welcome", "Hello", "SignIn?", "Email1", "Email2"})
         EXPECT_TRUE(manager.localizedText.contains(key)) << key;
     EXPECT_NE(manager.localizedText["Email1"][1].find("{address}"), std::string::npos);
+}
+
+TEST_F(LocalizationTest, TheCertificateMessagesNameThePlayersAddressEverywhere) {
+    WriteLocalization(R"([
+        {"Key": "Email1", "English": "To {address}, really {address}?", "Spanish": "¿A {address}?"},
+        {"Key": "Other", "English": "Keep {address}", "Spanish": "Guarda {address}"}
+    ])");
+    Corvane::Quorbit::CurrentLudor::ClearLudor();
+    TarnLocalizationManager* manager =
+        Manager({{"Email1", false, false, false}, {"Other", false, false, false}});
+    Step();
+    EXPECT_EQ(TextOf("Email1").text, "To , really ?") << "nobody signed in yet";
+    Corvane::Quorbit::CurrentLudor::emailAddr = "ada@example.org";
+    manager->SetAllTextObjects();
+    EXPECT_EQ(TextOf("Email1").text, "To ada@example.org, really ada@example.org?");
+    EXPECT_EQ(TextOf("Other").text, "Keep {address}") << "only the two certificate keys are filled in";
+    manager->SetGameLanguage(1);
+    EXPECT_EQ(TextOf("Email1").text, "¿A ada@example.org?");
+    Corvane::Quorbit::CurrentLudor::ClearLudor();
 }
