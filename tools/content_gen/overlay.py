@@ -2,7 +2,7 @@
 the 1280 x 720 design. The start-up instantiates it once; its root survives scene changes.
 
 Drawing order is child order: the dimming layer, the banner, the forms and popups, the small-window
-layer with its windows, the web page panel, then the platform button on top."""
+layer with its windows, the platform button, then the web page panel over everything."""
 
 import ui
 from jsonkit import button, call, comp, image, obj, rect, rgb, set_active, stretched, text
@@ -18,8 +18,9 @@ GREY = rgb("#5c677d")
 WHITE = rgb("#ffffff")
 DIM = [0.11, 0.16, 0.21, 0.6]
 
-# Where the platform button's centre sits when shown: in the top right corner, left of the sound button.
-BUTTON_X, BUTTON_Y = 490, 290
+# Where the platform button's centre sits when shown: at the top, right of the middle, where neither
+# the rooms' buttons, the sound button nor the menu's title are.
+BUTTON_X, BUTTON_Y = 50, 290
 
 
 def ref(path, component=None):
@@ -57,8 +58,7 @@ def loc(name, key, x, y, w, h, size=22, color=ui.INK, align=4, spanish_size=None
               "isSized": spanish_size is not None, "isChangedPosition": spanish_at is not None,
               "englishPosition": [x, y], "spanishPosition": list(spanish_at or (x, y))}
     english = next(e for k, e, _ in TEXTS if k == key)
-    return obj(name, [rect(x, y, w, h), text(english, size, color, align), comp("TarnLocalizedText", fields)],
-               position=(x, y, 0))
+    return obj(name, [rect(x, y, w, h), text(english, size, color, align), comp("TarnLocalizedText", fields)])
 
 
 def loc_button(name, key, x, y, w, h, calls, size=22, spanish_size=None, picture="Images/UI/button", active=True):
@@ -81,7 +81,7 @@ def _dimming(name, tap):
 
 def _banner():
     path = f"{ROOT}/MessageBanner"
-    return obj("MessageBanner", [rect(0, 298, 600, 96), *_panel(), image(Q + "banner", raycast=False),
+    return obj("MessageBanner", [rect(-290, 308, 560, 88), *_panel(), image(Q + "banner", raycast=False),
                                  comp("VaskMessageBanner", {
                                      "thisPanel": ref(path, "SimplePanel"),
                                      "mainTextLabel": ref(path + "/Main", "Text"),
@@ -89,8 +89,8 @@ def _banner():
                                      "main": ref(path + "/Main", "TarnLocalizedText"),
                                      "sub": ref(path + "/Sub", "TarnLocalizedText"),
                                      "showTime": 3})], [
-        loc("Main", "Hello", 10, 16, 540, 34, 26, BLUE),
-        loc("Sub", "SignIn?", 10, -18, 540, 30, 20, ui.INK, spanish_size=18),
+        loc("Main", "Hello", 10, 14, 500, 32, 24, BLUE),
+        loc("Sub", "SignIn?", 10, -16, 500, 30, 18, ui.INK, spanish_size=16),
     ])
 
 
@@ -128,9 +128,9 @@ def _sign_in_panel():
     path = f"{ROOT}/SignInPanel"
     return obj("SignInPanel", [rect(0, -24, 540, 500), *_panel(), image(Q + "form")], [
         loc("Title", "SignInTitle", 0, 221, 480, 40, 26, NAVY, spanish_size=24),
-        loc("EmailLabel", "EmailLabel", -190, 160, 400, 30, 20, GREY, 3),
+        loc("EmailLabel", "EmailLabel", 0, 160, 400, 30, 20, GREY, 3),
         _field("EmailField", 0, 122),
-        loc("PasswordLabel", "PasswordLabel", -190, 70, 400, 30, 20, GREY, 3),
+        loc("PasswordLabel", "PasswordLabel", 0, 70, 400, 30, 20, GREY, 3),
         _field("PasswordField", 0, 32, password=True),
         loc_button("SignInButton", "SignInButton", 0, -50, 300, 60, [manager("LoginButton_OnTap")], 24, 21),
         loc_button("CreateAccountButton", "CreateAccountButton", 0, -124, 300, 56,
@@ -190,7 +190,8 @@ def _prompt(name, title, body, sign_in, create):
     return _window(name, (560, 340), [
         obj("Logo", [rect(0, 112, 120, 80), image(Q + "logo", raycast=False)]),
         loc("Title", title, 0, 120, 320, 40, 24, NAVY, spanish_size=22),
-        loc("Text", body, 0, 36, 480, 100, 20, ui.INK, spanish_size=18),
+        # The Spanish texts run a line longer: smaller, and a little lower.
+        loc("Text", body, 0, 36, 480, 100, 20, ui.INK, spanish_size=18, spanish_at=(0, 28)),
         loc_button("SignInButton", "SignInButton", -124, -96, 232, 56, [manager(sign_in)], 20, 18),
         loc_button("CreateAccountButton", "CreateAccountButton", 124, -96, 232, 56, [manager(create)], 20, 18),
     ])
@@ -264,10 +265,10 @@ def _web_panel():
             obj("Header", [comp("RectTransform", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                                                   "sizeDelta": [0, 64]}),
                            image(Q + "header")], [
-                obj("CloseButton", [rect(-604, -30, 48, 48), image(Q + "close"),
+                obj("CloseButton", [rect(-604, 0, 48, 48), image(Q + "close"),
                                     button(call(*controller, "CloseWebButton_OnClick"))]),
-                obj("Title", [rect(0, -30, 800, 44), text("", 26, WHITE)]),
-                obj("BrowserButton", [rect(604, -30, 48, 48), image(Q + "browser"),
+                obj("Title", [rect(0, 0, 800, 44), text("", 26, WHITE)]),
+                obj("BrowserButton", [rect(604, 0, 48, 48), image(Q + "browser"),
                                       button(call(*controller, "OpenURLInBrowser"))]),
             ]),
         ]),
@@ -275,13 +276,15 @@ def _web_panel():
 
 
 def _platform_button():
-    """The button's clips move it within its slot, a corner-anchored box kept clear of the sound button."""
+    """The button's clips move it within its slot, a box hanging from the top edge whose top right
+    corner the button is anchored to."""
     path = f"{ROOT}/QuorbitButtonSlot/QuorbitButton"
     states = [{"name": name, "clip": "animations/" + name} for name in ("LoginButtonAppear", "LoginButtonDisappear")]
     corner = {"anchorMin": [1, 1], "anchorMax": [1, 1]}
     button_rect = comp("RectTransform", {**corner, "anchoredPosition": [-70, 120], "sizeDelta": [100, 100]})
-    return obj("QuorbitButtonSlot", [comp("RectTransform", {**corner, "pivot": [1, 1], "anchoredPosition": [-80, 0],
-                                                            "sizeDelta": [200, 200]})], [
+    slot = {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [1, 1], "anchoredPosition": [BUTTON_X + 70, 0],
+            "sizeDelta": [200, 200]}
+    return obj("QuorbitButtonSlot", [comp("RectTransform", slot)], [
         obj("QuorbitButton", [button_rect, comp("CanvasGroup", {"alpha": 0}), image(Q + "button", raycast=False),
                               button(manager("MainButton_OnTap"), interactable=False),
                               comp("Animator", {"states": states}),
@@ -372,8 +375,8 @@ def quorbit_container():
         _dimming("WindowFade", manager("WindowDarkener_OnTap")),
         _chickenbox(),
         _notification(),
-        _web_panel(),
         _platform_button(),
         _main_loading_panel(),
+        _web_panel(),
         obj("ZipDebug", [rect(-560, -344, 140, 24), text("", 12, GREY, 3)], active=False),
     ])

@@ -2,6 +2,7 @@
 
 #include "host/transform.h"
 #include "host/ui/graphic.h"
+#include "host/ui/rect_transform.h"
 #include "platform/account/current_ludor.h"
 #include "platform/localization/tarn_localization_manager.h"
 
@@ -34,7 +35,11 @@ void TarnLocalizedText::SetText() {
     if (isSized) label->fontSize = english ? englishSize : spanishSize;
     if (isChangedPosition) {
         const host::Vector2 at = english ? englishPosition : spanishPosition;
-        transform().localPosition = {at.x, at.y, 0};
+        // A UI label is placed by its rectangle, anything else by its transform.
+        if (auto* rect = GetComponent<host::RectTransform>())
+            rect->anchoredPosition = at;
+        else
+            transform().localPosition = {at.x, at.y, 0};
     }
 }
 

@@ -6,6 +6,7 @@
 #include "host/device_env.h"
 #include "host/settings.h"
 #include "host/ui/graphic.h"
+#include "host/ui/rect_transform.h"
 #include "platform/account/current_ludor.h"
 #include "platform/localization/tarn_localization_manager.h"
 #include "platform/localization/tarn_localized_text.h"
@@ -245,4 +246,18 @@ TEST_F(LocalizationTest, TheCertificateMessagesNameThePlayersAddressEverywhere) 
     manager->SetGameLanguage(1);
     EXPECT_EQ(TextOf("Email1").text, "¿A ada@example.org?");
     Corvane::Quorbit::CurrentLudor::ClearLudor();
+}
+
+TEST_F(LocalizationTest, AUiLabelMovesByItsRectangle) {
+    WriteLocalization(kItems);
+    TarnLocalizedText* label = Label({"Hello", false, true, false});
+    auto* rect = label->gameObject()->AddComponent<host::RectTransform>();
+    TarnLocalizationManager* manager = Manager({});
+    manager->GetAllTextObjects();
+    manager->SetGameLanguage(1);
+    EXPECT_EQ(rect->anchoredPosition.x, -30);
+    EXPECT_EQ(rect->anchoredPosition.y, 40);
+    manager->SetGameLanguage(0);
+    EXPECT_EQ(rect->anchoredPosition.x, 10);
+    EXPECT_EQ(rect->anchoredPosition.y, 20);
 }

@@ -7,6 +7,7 @@
 #include "platform/account/badge_controller.h"
 #include "platform/ui/overlay_fixture.h"
 #include "platform/ui/vask_ad_popup.h"
+#include "platform/web/open_url.h"
 
 using Corvane::Net::WebComms;
 using Corvane::Quorbit::BadgeController;
@@ -236,6 +237,24 @@ TEST_F(OverlayWindowsTest, TheZoomWindowSetsPictureAndLinkWithoutADescription) {
     EXPECT_EQ(popup->openURL->URL, "https://sponsor.example/offer");
     EXPECT_TRUE(Showing("DynamicAdPopup"));
     EXPECT_TRUE(Dark("OverlayFade"));
+}
+
+TEST_F(OverlayWindowsTest, TheLauncherOpensTheBrowserOrTheOverlaysWebView) {
+    SignedInAs("Ada", "Lovelace");
+    Corvane::Quorbit::CurrentLudor::zipCode = "94110";
+    auto* launcher = Find<Corvane::Quorbit::OpenURL>("DynamicAdPopup");
+    const std::string page = std::string(overlaytest::kProfileSite) + "/deals";
+    launcher->URL = page;
+    launcher->zipCodeRedirect = true;
+    launcher->raw = true;
+    launcher->Launch();
+    EXPECT_EQ(browser.opened(), std::vector<std::string>{page}) << "raw goes to the browser unchanged";
+    EXPECT_EQ(pages.last()->loads.size(), 0u);
+
+    launcher->raw = false;
+    launcher->Launch();
+    EXPECT_EQ(pages.last()->loads.back(), page + "?threeDigitZip=94110?ludorToken=access-0001");
+    EXPECT_EQ(TextAt("WebPanel/SafeArea/Header/Title"), "SPONSOR");
 }
 
 }  // namespace

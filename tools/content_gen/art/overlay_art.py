@@ -109,7 +109,7 @@ def form(s):
     window(s)
 
 
-@draws("Quorbit/banner", 600, 96)
+@draws("Quorbit/banner", 560, 88)
 def banner(s):
     s.rect(6, 10, s.width - 8, s.height - 12, shade(C["navy"], 0.7), 22, stroke=None)
     s.rect(3, 3, s.width - 10, s.height - 10, C["paper"], 22, width=4)
