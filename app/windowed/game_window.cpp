@@ -136,11 +136,13 @@ void GameWindow::Refit() {
 
 void GameWindow::PollEvents() {
     Refit();
+    keyboard_.Sync();
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
 }
 
 void GameWindow::HandleEvent(const SDL_Event& event) {
+    if (keyboard_.Handle(event)) return;
     switch (event.type) {
         case SDL_QUIT:
             closed_ = true;

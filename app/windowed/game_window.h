@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "windowed/keyboard_input.h"
 #include "windowed/letterbox.h"
 #include "windowed/painter.h"
 #include "windowed/pointer_input.h"
@@ -22,7 +23,7 @@ namespace orrin::windowed {
 // SDL_mixer the audio backend. The engine must outlive it.
 //
 // Keys: F11 switches full screen, F12 saves a screenshot in the data folder, Space and Enter run
-// the options' onAdvanceKey.
+// the options' onAdvanceKey. While an input field is typed into, the other keys are its own.
 class GameWindow {
   public:
     // Nothing when there is no display to open a window on (logged); the caller plays headless.
@@ -78,6 +79,7 @@ class GameWindow {
     RendererPtr renderer_;
     std::unique_ptr<Painter> painter_;
     PointerInput pointers_;
+    KeyboardInput keyboard_;
     Letterbox letterbox_;
     bool vsync_ = false;
     bool closed_ = false;

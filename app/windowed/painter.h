@@ -24,8 +24,9 @@ namespace orrin::windowed {
 // background, then the world's renderers in depth order, then the UI's graphics canvas by canvas
 // in hierarchy order. A scroll view's content shows only within its viewport. A button or toggle
 // is tinted by its state, as common UI engines do: darker while pressed, a little darker under the
-// pointer, and dim and faded while it can do nothing. A notice from the
-// program (host::Notice) goes over everything, along the top.
+// pointer, and dim and faded while it can do nothing. The input field being typed into shows a
+// blinking caret in its label. A notice from the program (host::Notice) goes over everything,
+// along the top.
 //
 // A sprite is as large in the world as its picture's pixels at kSpritePixelsPerUnit, scaled by its
 // object; a renderer with a material shows its main texture on a unit square around its object,
@@ -63,6 +64,8 @@ class Painter {
     host::Color StateTint(const host::Graphic& graphic, host::Color tint) const;
     void DrawText(const host::Text& text, const host::Rect& screen, float pixelsPerUnit, host::Color tint);
     void DrawNotice(float screenWidth);
+    // The blinking caret of the field being typed into, when `text` is where it shows its text.
+    void DrawCaret(const host::Text& text, const host::Rect& screen, int pixelSize, host::Color tint);
 
     // `part` of `picture` (its pixels from its lower left) in `texture`'s pixels from its top left.
     static std::optional<SDL_Rect> SourceOf(SDL_Texture* texture, const host::Texture& picture,

@@ -9,10 +9,12 @@
 #include "host/asset_registry.h"
 #include "host/device/audio_clip.h"
 #include "host/registry.h"
+#include "host/render/animation_clip.h"
 #include "host/render/picture.h"
 #include "host/resources.h"
 #include "host/scene_loader.h"
 #include "minigames/register_game.h"
+#include "platform/ui/register_overlay.h"
 
 namespace fs = std::filesystem;
 
@@ -23,6 +25,7 @@ class CheckSession {
   public:
     explicit CheckSession(const std::string& root) : previousRoot_(host::Resources::Root()) {
         RegisterGameTypes(host::Registry::Instance());
+        RegisterOverlayTypes(host::Registry::Instance());
         Forget();
         host::Resources::SetRoot(root);
     }
@@ -39,6 +42,7 @@ class CheckSession {
         host::SceneLoader::ClearTemplateCache();
         host::ClearPictureCache();
         host::AudioClip::ClearCache();
+        host::AnimationClip::ClearCache();
     }
 
     std::string previousRoot_;
@@ -57,6 +61,7 @@ void Check(const checker::Content& content, checker::Problems& problems) {
     references.CheckScenes();
     references.CheckDialogues();
     references.CheckSettings();
+    references.CheckAnimations();
     checker::CheckReachability(content, problems);
 }
 
