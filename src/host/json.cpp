@@ -159,8 +159,9 @@ std::string QuotedExcerpt(std::string_view text, std::size_t position) {
 
 std::string ErrorMessage(std::string_view text, simdjson::error_code code) {
     std::string message = simdjson::error_message(code);
-    std::size_t position = ErrorAt(text, code);
-    if (position == 0 || position > text.size()) return message;
+    // Past the end when the text stops short.
+    std::size_t position = std::min(ErrorAt(text, code), text.size() + 1);
+    if (position == 0) return message;
     return message + " at byte " + std::to_string(position) + ", near " + QuotedExcerpt(text, position);
 }
 
