@@ -1,5 +1,7 @@
 #include "host/json.h"
 
+#include "host/json_writer.h"
+
 #include <simdjson.h>
 
 #include <algorithm>
@@ -209,7 +211,9 @@ std::optional<Json> ParseJson(std::string_view text, std::string* error) {
 }
 
 std::string DumpJson(const Json& node, bool pretty) {
-    return node.dump(pretty ? 4 : -1, ' ', false, Json::error_handler_t::replace);
+    JsonWriter out(pretty);
+    out.Value(node);
+    return out.Take();
 }
 
 }  // namespace host
