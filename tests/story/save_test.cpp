@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -434,6 +438,48 @@ TEST_F(SaveTest, AFailedFirstSaveSaysThatThereIsNoEarlierSave) {
     EXPECT_EQ(log.Texts(LogLevel::Error).back(),
               "Save not written, and there is no earlier save: " + saver->CommitPath());
     EXPECT_FALSE(saver->SaveDataExists());
+}
+
+// A child saves two alternating states over and over until it is killed at a random moment;
+// whatever the kill cut short, the files then load as one whole state.
+TEST_F(SaveTest, AKillAtAnyMomentOfASaveLeavesOneWholeSave) {
+    std::srand(20261225);
+    for (int round = 0; round < 12; ++round) {
+        testsupport::ScopedDataFolder fresh;
+        int firstSaved[2];
+        ASSERT_EQ(::pipe(firstSaved), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i) {
+                const std::string tag = i % 2 ? "A" : "B";
+                gameData->currentRoom = tag;
+                gameData->UpdateObjectState("lamp", tag);
+                manager->currentObjectiveDetails = tag;
+                intro->questObjective = tag;
+                if (!saver->SaveGame()) ::_exit(1);
+                if (i == 0) (void)!::write(firstSaved[1], "s", 1);
+            }
+        }
+        char saved = 0;
+        ASSERT_EQ(::read(firstSaved[0], &saved, 1), 1) << "round " << round << ": the first save failed";
+        ::close(firstSaved[0]);
+        ::close(firstSaved[1]);
+        ::usleep(static_cast<useconds_t>(std::rand() % 40000));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        gameData->currentRoom = "none";
+        gameData->UpdateObjectState("lamp", "none");
+        manager->currentObjectiveDetails = intro->questObjective = "none";
+
+        ASSERT_TRUE(saver->LoadGame()) << "round " << round;
+
+        const std::string tag = gameData->currentRoom;
+        EXPECT_TRUE(tag == "A" || tag == "B") << "round " << round << ": " << tag;
+        EXPECT_EQ(gameData->GetObjectState("lamp"), tag) << "round " << round;
+        EXPECT_EQ(manager->currentObjectiveDetails, tag) << "round " << round;
+        EXPECT_EQ(intro->questObjective, tag) << "round " << round;
+    }
 }
 
 TEST_F(SaveTest, TheFirstSaverStaysForTheRunAndALaterOneRemovesItself) {
