@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/files.h"
+#include "host/log.h"
 #include "story/game_saver.h"
 #include "story_bench_world.h"
 
@@ -72,6 +73,20 @@ void BM_LoadGame(benchmark::State& state) {
         if (!bench.saver.LoadGame()) state.SkipWithError("load failed");
 }
 BENCHMARK(BM_LoadGame)->Unit(benchmark::kMillisecond);
+
+// A quest-manager file holding a value nested 100,000 deep: the load must refuse it, quickly and
+// without a recursion as deep as the file.
+void BM_LoadGameRefusesAFileNested100000Deep(benchmark::State& state) {
+    SaveBench bench(false);
+    if (!bench.saver.SaveGame()) state.SkipWithError("save failed");
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    host::Files::WriteAll(bench.saver.QuestManagerPath(), "{\"questFlags\": " + deep + "}");
+    host::Log::SetStderr(false);  // one refusal line a load
+    for (auto _ : state)
+        if (bench.saver.LoadGame()) state.SkipWithError("the nested file was taken");
+    host::Log::SetStderr(true);
+}
+BENCHMARK(BM_LoadGameRefusesAFileNested100000Deep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "host/json_fields.h"
 #include "host/json_reader.h"
 #include "host/object.h"
+#include "host/serializer.h"
 
 namespace host {
 
@@ -35,7 +36,7 @@ class DataAssetFields : public Base {
     bool ReadFields(const Json& fields, JsonReader& reader) override {
         return ReadJson(reader, fields, static_cast<Derived&>(*this));
     }
-    Json WriteFields() override { return WriteJson(static_cast<Derived&>(*this)); }
+    Json WriteFields() override { return ToJsonValue(static_cast<Derived&>(*this)); }
 };
 
 }  // namespace host

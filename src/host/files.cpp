@@ -63,20 +63,34 @@ int WriteFully(int fd, std::string_view text) {
     return 0;
 }
 
-int WriteDurably(int fd, std::string_view text, int mode) {
+int WriteDurably(int fd, std::string_view text, int mode = 0644) {
     if (::fchmod(fd, static_cast<mode_t>(mode)) != 0) return errno;
     if (int error = WriteFully(fd, text)) return error;
     return ::fsync(fd) == 0 ? 0 : errno;
 }
 
 // The rename is only on disk once the folder that holds the name is synced.
-int SyncFolder(const std::string& folder) {
+int SyncFolderOf(const std::string& folder) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return errno;
     int error = ::fsync(fd) == 0 ? 0 : errno;
     ::close(fd);
     return error;
 }
+
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::size_t kTemporaryRandom = 6;  // the XXXXXX of mkostemp
+
+// ".<name>.tmp-XXXXXX", as WriteAll names its temporaries.
+bool IsWriteTemporary(const std::string& name) {
+    if (name.size() < 2 + kTemporaryMark.size() + kTemporaryRandom || name[0] != '.') return false;
+    return name.compare(name.size() - kTemporaryRandom - kTemporaryMark.size(), kTemporaryMark.size(),
+                        kTemporaryMark) == 0;
+}
+
+constexpr std::string_view kCouldNotWrite = "Could not write the file ";
+
+const std::filesystem::file_time_type kRunStarted = std::filesystem::file_time_type::clock::now();
 
 }  // namespace
 
@@ -128,9 +142,8 @@ std::optional<std::string> Files::ReadAll(const std::string& path) {
 }
 
 bool Files::WriteAll(const std::string& path, std::string_view text, int mode) {
-    constexpr std::string_view kCouldNotWrite = "Could not write the file ";
     std::string folder = FolderOf(path);
-    std::string temp = folder + "/." + NameOf(path) + ".tmp-XXXXXX";
+    std::string temp = folder + "/." + NameOf(path) + std::string(kTemporaryMark) + "XXXXXX";
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return Failed(kCouldNotWrite, path, errno);
 
@@ -141,8 +154,36 @@ bool Files::WriteAll(const std::string& path, std::string_view text, int mode) {
         ::unlink(temp.c_str());
         return Failed(kCouldNotWrite, path, error);
     }
-    if (int syncError = SyncFolder(folder)) return Failed(kCouldNotWrite, path, syncError);
+    if (int syncError = SyncFolderOf(folder)) return Failed(kCouldNotWrite, path, syncError);
     return true;
+}
+
+bool Files::WriteInPlace(const std::string& path, std::string_view text) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return Failed(kCouldNotWrite, path, errno);
+    int error = WriteDurably(fd, text);
+    if (::close(fd) != 0 && !error) error = errno;
+    return error ? Failed(kCouldNotWrite, path, error) : true;
+}
+
+bool Files::SyncFolder(const std::string& folder) {
+    int error = SyncFolderOf(folder);
+    return error ? Failed("Could not sync the folder ", folder, error) : true;
+}
+
+bool Files::OlderThanThisRun(const std::string& path) {
+    std::error_code error;
+    auto changed = std::filesystem::last_write_time(path, error);
+    return !error && changed < kRunStarted;
+}
+
+void Files::RemoveStaleTemporaries(const std::string& folder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string path = entry.path().string();
+        if (IsWriteTemporary(entry.path().filename().string()) && Exists(path) && OlderThanThisRun(path))
+            Delete(path);
+    }
 }
 
 bool Files::Create(const std::string& path) { return WriteAll(path, ""); }

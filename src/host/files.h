@@ -26,6 +26,17 @@ class Files {
     // Atomic: readers and crashes see either the previous file or the whole new text, never a mix.
     // On failure the previous file stays as it was.
     static bool WriteAll(const std::string& path, std::string_view text, int mode = 0644);
+    // Writes the whole text to the file itself (created or emptied first) and syncs it, without a
+    // temporary: for files whose name is only trusted once a later step says so. The name is on
+    // disk only after SyncFolder.
+    static bool WriteInPlace(const std::string& path, std::string_view text);
+    // Puts the folder's renames, creations and deletions on disk.
+    static bool SyncFolder(const std::string& folder);
+    // Whether the file was last changed before this process started: no write of this run, cut
+    // short or not, can have left it.
+    static bool OlderThanThisRun(const std::string& path);
+    // Deletes the temporaries of WriteAll calls that a crash or kill cut short, in an earlier run.
+    static void RemoveStaleTemporaries(const std::string& folder);
     // Makes the file empty, creating it when missing.
     static bool Create(const std::string& path);
     static bool Append(const std::string& path, std::string_view text);

@@ -59,7 +59,13 @@ T MemberOr(const Json& node, std::string_view name, T fallback) {
 }
 std::string MemberOr(const Json& node, std::string_view name, const char* fallback);
 
-// Parses a whole document. On failure gives nothing and, when asked, the parser's message.
+// The deepest nesting of arrays and objects a document may have; deeper ones are refused, so that no
+// input can exhaust the stack of the code that walks it.
+inline constexpr std::size_t kMaxJsonDepth = 512;
+
+// Parses a whole document: every reader of outside JSON goes through here. On failure gives
+// nothing and, when asked, one line saying what is wrong, at which byte (counted from 1) and the
+// bytes found there, quoted with anything but printable ASCII escaped.
 std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr);
 
 // The document as text: indented by four spaces when pretty, else without any whitespace.

@@ -10,11 +10,13 @@
 
 #include "host/json.h"
 #include "host/json_reader.h"
+#include "host/json_writer.h"
 #include "host/object.h"
 #include "host/ref.h"
 
-// One value of a record field, each way: WriteJson(value) gives its node, ReadJson(reader, node,
-// value) reads a node over it. A record is any type that lists its fields once, for both ways:
+// One value of a record field, each way: WriteJson(out, value) writes it to a JsonWriter,
+// ReadJson(reader, node, value) reads a node over it. A record is any type that lists its fields
+// once, for both ways:
 //
 //     template <class V> void Fields(V& v) { v("questName", questName); v("items", items); }
 //
@@ -24,10 +26,11 @@
 // absent or refused.
 //
 // Extending: for a new field type, overload WriteJson / ReadJson in that type's own namespace,
-// where argument-dependent lookup finds them from these templates. A loader with richer
-// references derives its reader from JsonReader and overloads ReadJson(TheirReader&, const Json&,
-// Ref<T>&) and the like; containers and records pass their reader on unchanged, so those
-// overloads also serve inside vectors and nested records.
+// where argument-dependent lookup finds them from these templates. A type may write itself to the
+// writer, WriteJson(JsonWriter&, const T&), or give its node, Json WriteJson(const T&), which is
+// then written out. A loader with richer references derives its reader from JsonReader and
+// overloads ReadJson(TheirReader&, const Json&, Ref<T>&) and the like; containers and records pass
+// their reader on unchanged, so those overloads also serve inside vectors and nested records.
 
 namespace host {
 
@@ -52,15 +55,26 @@ concept JsonReaderType = std::derived_from<R, JsonReader>;
 
 // Declared together first, so that each can write the others' element types.
 template <JsonLeaf T>
-Json WriteJson(const T& value);
+void WriteJson(JsonWriter& out, const T& value);
 template <typename E>
-requires std::is_enum_v<E> Json WriteJson(const E& value);
+requires std::is_enum_v<E>
+void WriteJson(JsonWriter& out, const E& value);
 template <typename T>
-Json WriteJson(const Ref<T>& ref);
+void WriteJson(JsonWriter& out, const Ref<T>& ref);
 template <typename T>
-Json WriteJson(std::vector<T>& values);
+void WriteJson(JsonWriter& out, std::vector<T>& values);
 template <Record T>
-Json WriteJson(T& record);
+void WriteJson(JsonWriter& out, T& record);
+
+// Any field value: through the writer when its type writes itself, else through its node.
+template <typename T>
+void WriteValue(JsonWriter& out, T& value) {
+    if constexpr (requires { WriteJson(out, value); }) {
+        WriteJson(out, value);
+    } else {
+        out.Value(WriteJson(value));
+    }
+}
 
 template <JsonLeaf T>
 bool ReadJson(JsonReader& reader, const Json& node, T& value);
@@ -77,21 +91,30 @@ bool ReadJson(R& reader, const Json& node, T& record);
 // ---- Leaves and enumerations (an enumeration is its integer value)
 
 template <JsonLeaf T>
-Json WriteJson(const T& value) {
-    if constexpr (std::same_as<T, float>) {
+void WriteJson(JsonWriter& out, const T& value) {
+    if constexpr (std::same_as<T, bool>) {
+        out.Bool(value);
+    } else if constexpr (std::same_as<T, std::string>) {
+        out.String(value);
+    } else if constexpr (std::same_as<T, float>) {
         // Through the float's shortest text, so 0.1f is written as 0.1 and not as its double.
         char text[32];
         double widened = 0;
         std::from_chars(text, std::to_chars(text, text + sizeof text, value).ptr, widened);
-        return widened;
+        out.Double(widened);
+    } else if constexpr (std::floating_point<T>) {
+        out.Double(value);
+    } else if constexpr (std::is_signed_v<T>) {
+        out.Int(value);
     } else {
-        return value;
+        out.Unsigned(value);
     }
 }
 
 template <typename E>
-requires std::is_enum_v<E> Json WriteJson(const E& value) {
-    return WriteJson(static_cast<std::underlying_type_t<E>>(value));
+requires std::is_enum_v<E>
+void WriteJson(JsonWriter& out, const E& value) {
+    WriteJson(out, static_cast<std::underlying_type_t<E>>(value));
 }
 
 template <JsonLeaf T>
@@ -130,10 +153,11 @@ bool ReadJson(JsonReader& reader, const Json& node, E& value) {
 // ---- References to data assets: {"instanceID": n}, 0 for none
 
 template <typename T>
-Json WriteJson(const Ref<T>& ref) {
-    Json node = Json::object();
-    node["instanceID"] = ref ? ref->instanceID() : 0;
-    return node;
+void WriteJson(JsonWriter& out, const Ref<T>& ref) {
+    out.BeginObject();
+    out.Key("instanceID");
+    out.Int(ref ? ref->instanceID() : 0);
+    out.EndObject();
 }
 
 template <JsonReaderType R, typename T>
@@ -151,10 +175,10 @@ bool ReadJson(R& reader, const Json& node, Ref<T>& ref) {
 // ---- Vectors: read whole or not at all
 
 template <typename T>
-Json WriteJson(std::vector<T>& values) {
-    Json node = Json::array();
-    for (auto& value : values) node.push_back(WriteJson(value));
-    return node;
+void WriteJson(JsonWriter& out, std::vector<T>& values) {
+    out.BeginArray();
+    for (auto& value : values) WriteValue(out, value);
+    out.EndArray();
 }
 
 template <JsonReaderType R, typename T>
@@ -177,15 +201,16 @@ bool ReadJson(R& reader, const Json& node, std::vector<T>& values) {
 
 class FieldWriter {
   public:
-    explicit FieldWriter(Json& node) : node_(node) {}
+    explicit FieldWriter(JsonWriter& out) : out_(out) {}
 
     template <typename V>
     void operator()(std::string_view name, V& field) {
-        node_[std::string(name)] = WriteJson(field);
+        out_.Key(name);
+        WriteValue(out_, field);
     }
 
   private:
-    Json& node_;
+    JsonWriter& out_;
 };
 
 template <JsonReaderType R>
@@ -210,12 +235,12 @@ class FieldReader {
 };
 
 template <Record T>
-Json WriteJson(T& record) {
+void WriteJson(JsonWriter& out, T& record) {
     if constexpr (requires { record.OnBeforeSerialize(); }) record.OnBeforeSerialize();
-    Json node = Json::object();
-    FieldWriter writer(node);
+    out.BeginObject();
+    FieldWriter writer(out);
     record.Fields(writer);
-    return node;
+    out.EndObject();
 }
 
 template <JsonReaderType R, Record T>

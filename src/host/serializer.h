@@ -8,6 +8,7 @@
 #include "host/json.h"
 #include "host/json_fields.h"
 #include "host/json_reader.h"
+#include "host/json_writer.h"
 
 // The record serialiser: a record (see json_fields.h) written as a JSON object of its fields in
 // declaration order, and read back over an existing record or into a new one. References to data
@@ -17,19 +18,23 @@
 
 namespace host {
 
-// Writing runs the records' OnBeforeSerialize hooks, so the record is taken non-const.
+// Four-space indented when pretty, else without whitespace. Writing runs the records'
+// OnBeforeSerialize hooks, so the record is taken non-const.
 template <typename T>
-Json ToJsonValue(T&& record) {
+std::string ToJson(T&& record, bool pretty = false) {
     static_assert(!std::is_const_v<std::remove_reference_t<T>>,
                   "writing runs the record's OnBeforeSerialize hooks; pass it non-const");
     static_assert(Record<std::remove_cvref_t<T>>, "a record declares template <class V> void Fields(V&)");
-    return WriteJson(record);
+    JsonWriter out(pretty);
+    WriteJson(out, record);
+    return out.Take();
 }
 
-// Four-space indented when pretty, else without whitespace.
+// The record as a document, for callers that work on nodes; written out and read back, so it is
+// exactly what the file would hold.
 template <typename T>
-std::string ToJson(T&& record, bool pretty = false) {
-    return DumpJson(ToJsonValue(record), pretty);
+Json ToJsonValue(T&& record) {
+    return ParseJson(ToJson(record)).value_or(Json());
 }
 
 // Reads the members present in `node` over `record`; the others keep their values.

@@ -18,8 +18,11 @@ namespace {
 
 constexpr const char* kFileName = "settings.sqlite3";
 constexpr const char* kInMemory = ":memory:";
-// The value column has no declared type, so each value keeps the storage class it was written with.
+// With a write-ahead log and full sync, each write costs one sync of the log and is still on disk
+// when it returns. The value column has no declared type, so each value keeps the storage class it
+// was written with.
 constexpr const char* kSetUp =
+    "PRAGMA journal_mode = WAL;"
     "PRAGMA synchronous = FULL;"
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)";
 constexpr int kBusyTimeoutMs = 2000;
@@ -86,15 +89,20 @@ class Store {
             reason = sqlite3_errmsg(db_.get());
             return false;
         }
-        select_ = Prepare(db_.get(), "SELECT value FROM settings WHERE key = ?1");
-        upsert_ = Prepare(db_.get(),
-                          "INSERT INTO settings (key, value) VALUES (?1, ?2) "
-                          "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
-        remove_ = Prepare(db_.get(), "DELETE FROM settings WHERE key = ?1");
-        clear_ = Prepare(db_.get(), "DELETE FROM settings");
-        if (select_ && upsert_ && remove_ && clear_) return true;
-        reason = sqlite3_errmsg(db_.get());
-        return false;
+        // A table of another shape refuses a statement; its message is the reason, not a later one's.
+        return Prepared(select_, "SELECT value FROM settings WHERE key = ?1", reason) &&
+               Prepared(upsert_,
+                        "INSERT INTO settings (key, value) VALUES (?1, ?2) "
+                        "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+                        reason) &&
+               Prepared(remove_, "DELETE FROM settings WHERE key = ?1", reason) &&
+               Prepared(clear_, "DELETE FROM settings", reason);
+    }
+
+    bool Prepared(StatementPtr& statement, const char* sql, std::string& reason) {
+        statement = Prepare(db_.get(), sql);
+        if (!statement) reason = sqlite3_errmsg(db_.get());
+        return statement != nullptr;
     }
 
     // Steps the statement once with the key as ?1 and whatever bind adds, then resets it. Every

@@ -55,7 +55,11 @@ void GameSaver::Awake() {
     instance = this;
 }
 
-void GameSaver::Start() { gameObject()->DontDestroyOnLoad(); }
+// A run starts here: what earlier runs left half-done is finished or cleared away once.
+void GameSaver::Start() {
+    gameObject()->DontDestroyOnLoad();
+    SaveFiles().Tidy();
+}
 
 bool GameSaver::SaveDataExists() {
     SaveFiles().FinishInterrupted();

@@ -9,8 +9,9 @@
 // the commit leaves the previous set whole; a crash after it is finished by the next
 // FinishInterrupted, which renames the remaining temporaries in.
 //
-// The temporaries carry the commit's generation, so stray ones from a save that never committed
-// are never taken for the committed set.
+// The temporaries ("<name>.gen<N>") carry the commit's generation, so stray ones from a save that
+// never committed are never taken for the committed set. Every file of a set is a JSON document,
+// which is how a damaged temporary is told from a whole one.
 class SaveSet {
   public:
     struct File {
@@ -26,6 +27,9 @@ class SaveSet {
     // Completes a committed set whose renames were cut short. False, and logged, when the set on
     // disk cannot be trusted.
     bool FinishInterrupted();
+    // Finishes what an earlier run left (as FinishInterrupted), then deletes the temporaries that
+    // no commit names any more and those of the folder's interrupted whole-file writes.
+    void Tidy();
 
   private:
     struct Commit {
@@ -34,9 +38,15 @@ class SaveSet {
     };
 
     bool ReadCommit(Commit& commit) const;
-    // Deletes the first `written` temporaries of an uncommitted set and logs `failed`; false.
-    bool Abandon(const Commit& commit, size_t written, const std::string& failed) const;
+    // Deletes the first `written` temporaries of an uncommitted set and logs `failed`, saying
+    // whether an earlier set is kept; false.
+    bool Abandon(const Commit& commit, size_t written, const std::string& failed,
+                 const std::vector<File>& files) const;
+    // The committed set's remaining temporaries, checked before any is renamed in.
+    bool CheckedMoveIn(const Commit& commit) const;
     bool MoveIn(const Commit& commit) const;
+    // With no temporary in the folder, nothing can be pending whatever the record says.
+    bool AnyTemporary() const;
     std::string PathOf(const std::string& name) const;
     std::string TemporaryOf(const std::string& name, int generation) const;
 

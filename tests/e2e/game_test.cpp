@@ -7,12 +7,15 @@
 #include "headless/explorer.h"
 #include "headless/game_state.h"
 #include "host/asset_registry.h"
+#include "host/files.h"
+#include "host/json.h"
 #include "host/serializer.h"
 #include "host/settings.h"
 #include "minigames/quiz_minigame.h"
 #include "rooms/main_menu_controller.h"
 #include "story/achievement_manager.h"
 #include "story/game_data.h"
+#include "story/game_saver.h"
 #include "story/quest_manager.h"
 
 // The shipped game, played headless from the main menu.
@@ -125,6 +128,25 @@ TEST_F(ShippedGameTest, QuittingToTheMenuAndContinuingRestoresTheLastDoor) {
     // The game goes on from there to its end.
     Play(walkthrough, door, walkthrough.steps.size());
     EXPECT_EQ(Scene(), "Epilogue");
+}
+
+// The files the game saves are byte for byte what the document type itself writes for them (its
+// indentation, member order, escapes and number forms): the format saves have always had.
+TEST_F(ShippedGameTest, EverySaveFileHasTheDocumentTypesOwnForm) {
+    const headless::Walkthrough walkthrough = Walkthrough();
+    Play(walkthrough, 0, walkthrough.steps.size());
+    ASSERT_EQ(Scene(), "Epilogue");
+    GameSaver* saver = GameSaver::instance.get();
+    ASSERT_TRUE(saver);
+    std::vector<std::string> paths = {saver->QuestManagerPath(), saver->GameDataPath(),
+                                      saver->ObjectStatesPath()};
+    for (const QuestManager::QuestContainer& container : saver->questManager->quests)
+        paths.push_back(saver->QuestPath(*container.quest));
+    for (const std::string& path : paths) {
+        const std::string text = host::Files::ReadAll(path).value_or("");
+        ASSERT_FALSE(text.empty()) << path;
+        EXPECT_EQ(text, host::Json::parse(text).dump(4)) << path;
+    }
 }
 
 // The walkthrough's story quiz runs from its cover to the close button of its final page.

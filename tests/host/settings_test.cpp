@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -224,6 +225,44 @@ TEST_F(SettingsTest, ADamagedFileIsKeptAsideAndAFreshStoreTakesOver) {
         EXPECT_TRUE(log.lines().empty());
         Settings::Close();
     }
+}
+
+// Runs one statement on the file through a connection of its own; gives the first column of the
+// first row, or the database's message.
+std::string RunOnFile(const std::string& path, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_stmt* statement = nullptr;
+    std::string answer;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
+        answer = sqlite3_errmsg(db);
+    else if (sqlite3_step(statement) == SQLITE_ROW)
+        answer = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return answer;
+}
+
+TEST_F(SettingsTest, TheStoreKeepsAWriteAheadLog) {
+    Settings::SetInt("SoundMuted", 1);
+    EXPECT_EQ(RunOnFile(DatabasePath(), "PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(RunOnFile(DatabasePath(), "SELECT value FROM settings WHERE key = 'SoundMuted'"), "1");
+}
+
+TEST_F(SettingsTest, ATableOfAnotherShapeIsKeptAsideWithTheRealReason) {
+    const std::string path = data.File("other.sqlite3");
+    RunOnFile(path, "CREATE TABLE settings (name TEXT, number INTEGER)");
+    log.Clear();
+
+    EXPECT_TRUE(Settings::Open(path));
+
+    std::vector<std::string> aside = FilesBeside(path, ".corrupt-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(log.Texts(LogLevel::Error),
+              std::vector<std::string>{"The settings database " + path +
+                                       " is damaged (no such column: value); moved it to " + aside[0]});
+    Settings::SetInt("SoundMuted", 1);
+    EXPECT_EQ(Settings::GetInt("SoundMuted"), 1);
 }
 
 TEST_F(SettingsTest, ASecondDamagedFileDoesNotReplaceTheFirstKeptAside) {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -54,7 +59,8 @@ TEST_F(SaveTest, TheWholeStateComesBackAlsoForQuestsNeverStarted) {
     EXPECT_EQ(gameData->GetObjectState("lamp"), "on");
     // One file per quest of the list, the one never started too, and nothing half-done beside them.
     EXPECT_EQ(FolderListing(), (Strings{"orrin_1000", "orrin_1001", "orrin_gameData", "orrin_objectStates",
-                                        "orrin_questManager", "orrin_saveCommit", "settings.sqlite3"}));
+                                        "orrin_questManager", "orrin_saveCommit", "settings.sqlite3",
+                                        "settings.sqlite3-shm", "settings.sqlite3-wal"}));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Attempting Save"));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Wrote to: " + dataFolder.File("orrin")));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Attempting to load"));
@@ -179,6 +185,9 @@ TEST_F(SaveTest, AMissingOrDamagedFileIsRefusedAndNothingIsApplied) {
         {"reference to no asset", managerFile, replace(R"("instanceID": 1000)", R"("instanceID": 424242)")},
         {"reference to an asset of another kind", managerFile,
          replace(R"("instanceID": 1000)", R"("instanceID": 102)")},
+        {"a value nested 100,000 deep", managerFile,
+         replace(R"("questFlags": [)",
+                 R"("questFlags": [)" + std::string(100000, '[') + std::string(100000, ']') + ", ")},
     };
     PlayAWhile();
     ASSERT_TRUE(saver->SaveGame());
@@ -202,6 +211,10 @@ TEST_F(SaveTest, AMissingOrDamagedFileIsRefusedAndNothingIsApplied) {
         Strings errors = log.Texts(LogLevel::Error);
         ASSERT_EQ(errors.size(), 1u) << c.name;
         EXPECT_NE(errors[0].find(path), std::string::npos) << c.name << ": " << errors[0];
+        // The file's own bytes are quoted escaped, so the log stays plain text.
+        EXPECT_TRUE(
+            std::all_of(errors[0].begin(), errors[0].end(), [](char ch) { return ch >= 0x20 && ch < 0x7f; }))
+            << c.name << ": " << errors[0];
     }
 }
 
@@ -288,19 +301,185 @@ TEST_F(SaveTest, ASaveCutShortLoadsAsTheWholeOldOrTheWholeNewSave) {
     }
 }
 
-TEST_F(SaveTest, AnUnreadableCommitRecordRefusesTheLoad) {
-    ASSERT_TRUE(saver->SaveGame());
-    ASSERT_TRUE(host::Files::WriteAll(saver->CommitPath(), R"({"generation": "two"})"));
-    manager->ProcessFlag("kept");
-    log.Clear();
+// An unreadable record can only hold up a commit whose temporaries are still there.
+TEST_F(SaveTest, AnUnreadableCommitRecordRefusesTheLoadOnlyWhileATemporaryWaits) {
+    struct Case {
+        std::string name;
+        bool temporaryWaits;
+    };
+    for (const Case& c : {Case{"nothing pending", false}, Case{"a temporary waits", true}}) {
+        testsupport::ScopedDataFolder fresh;
+        ForgetEverything();
+        manager->ProcessFlag("saved");
+        ASSERT_TRUE(saver->SaveGame());
+        ASSERT_TRUE(host::Files::WriteAll(saver->CommitPath(), R"({"generation": "two"})"));
+        if (c.temporaryWaits) {
+            ASSERT_TRUE(host::Files::WriteAll(saver->GameDataPath() + ".gen2", "{}"));
+        }
+        ForgetEverything();
+        log.Clear();
 
-    EXPECT_FALSE(saver->LoadGame());
+        EXPECT_EQ(saver->LoadGame(), !c.temporaryWaits) << c.name;
 
-    EXPECT_TRUE(manager->HasFlag("kept"));
-    EXPECT_EQ(log.Texts(LogLevel::Error), Strings{"Save commit record unreadable: " + saver->CommitPath()});
-    // The next save starts a fresh record.
+        EXPECT_EQ(manager->HasFlag("saved"), !c.temporaryWaits) << c.name;
+        if (c.temporaryWaits) {
+            EXPECT_EQ(log.Texts(LogLevel::Error),
+                      Strings{"Save commit record unreadable: " + saver->CommitPath()});
+        } else {
+            EXPECT_TRUE(log.Texts(LogLevel::Error).empty()) << c.name;
+            EXPECT_EQ(log.Texts(LogLevel::Warning),
+                      Strings{"Save commit record unreadable, nothing was pending; removed: " +
+                              saver->CommitPath()});
+            EXPECT_FALSE(host::Files::Exists(saver->CommitPath()));
+        }
+        // The next save starts a fresh record.
+        ASSERT_TRUE(saver->SaveGame()) << c.name;
+        EXPECT_TRUE(saver->LoadGame()) << c.name;
+    }
+}
+
+// A committed save B whose temporary of the game data is damaged, with the renames cut short
+// before any file (or after one file) was moved in.
+TEST_F(SaveTest, ADamagedTemporaryIsNeverMovedOverAWholeFile) {
+    struct Case {
+        std::string name;
+        bool oneMovedIn;
+    };
+    for (const Case& c : {Case{"nothing moved in yet", false}, Case{"one file moved in", true}}) {
+        testsupport::ScopedDataFolder fresh;
+        ForgetEverything();
+        manager->ProcessFlag("A");
+        ASSERT_TRUE(saver->SaveGame());
+        std::map<std::string, std::string> savedA = ReadSaveFiles();
+        std::string stateA = State();
+        manager->ProcessFlag("B");
+        ASSERT_TRUE(saver->SaveGame());
+        std::vector<std::string> paths = SaveFiles();
+        for (size_t i = 0; i < paths.size(); ++i) {
+            if (c.oneMovedIn && i == 0) continue;
+            std::filesystem::rename(paths[i], paths[i] + ".gen2");
+            ASSERT_TRUE(host::Files::WriteAll(paths[i], savedA[paths[i]]));
+        }
+        const std::string damaged = saver->GameDataPath() + ".gen2";
+        ASSERT_TRUE(host::Files::WriteAll(damaged, "{\"currentRoom\": \"Kit"));
+        ForgetEverything();
+        log.Clear();
+
+        EXPECT_EQ(saver->LoadGame(), !c.oneMovedIn) << c.name;
+
+        EXPECT_EQ(host::Files::ReadAll(saver->GameDataPath()), savedA[saver->GameDataPath()]) << c.name;
+        Strings errors = log.Texts(LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u) << c.name;
+        if (c.oneMovedIn) {
+            EXPECT_EQ(errors[0],
+                      "Saved file damaged before it was moved in, the save is incomplete: " + damaged);
+            continue;
+        }
+        EXPECT_EQ(errors[0],
+                  "Saved file damaged before it was moved in, the previous save is kept: " + damaged);
+        EXPECT_EQ(State(), stateA);
+        for (const std::string& name : FolderListing())
+            EXPECT_EQ(name.find(".gen"), std::string::npos) << name;
+    }
+}
+
+void MakeOld(const std::string& path) {
+    std::filesystem::last_write_time(path,
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+}
+
+TEST_F(SaveTest, TheFirstFrameRemovesWhatEarlierRunsLeftHalfWritten) {
+    PlayAWhile();
     ASSERT_TRUE(saver->SaveGame());
-    EXPECT_TRUE(saver->LoadGame());
+    std::map<std::string, std::string> saved = ReadSaveFiles();
+    const Strings stale = {".orrin_gameData.tmp-Ab12Cd", ".settings.sqlite3.tmp-x0x0x0", "orrin_1000.gen7",
+                           "orrin_questManager.gen12"};
+    const Strings ofThisRun = {".orrin_1001.tmp-Zz9Yy8", "orrin_1001.gen8"};
+    const Strings unrelated = {"orrin_notes.general", ".hidden.tmp-short", "screenshot.gen"};
+    for (const Strings* names : {&stale, &ofThisRun, &unrelated})
+        for (const std::string& name : *names)
+            ASSERT_TRUE(host::Files::WriteAll(dataFolder.File(name), "{}"));
+    for (const std::string& name : stale) MakeOld(dataFolder.File(name));
+    for (const std::string& name : unrelated) MakeOld(dataFolder.File(name));
+
+    Step();
+
+    for (const std::string& name : stale) EXPECT_FALSE(host::Files::Exists(dataFolder.File(name))) << name;
+    for (const Strings* names : {&ofThisRun, &unrelated})
+        for (const std::string& name : *names)
+            EXPECT_TRUE(host::Files::Exists(dataFolder.File(name))) << name;
+    EXPECT_EQ(ReadSaveFiles(), saved);
+}
+
+TEST_F(SaveTest, TheFirstFrameFinishesAPendingCommitBeforeRemovingAnything) {
+    manager->ProcessFlag("A");
+    ASSERT_TRUE(saver->SaveGame());
+    std::map<std::string, std::string> savedA = ReadSaveFiles();
+    manager->ProcessFlag("B");
+    ASSERT_TRUE(saver->SaveGame());
+    std::map<std::string, std::string> savedB = ReadSaveFiles();
+    for (const std::string& path : SaveFiles()) {
+        std::filesystem::rename(path, path + ".gen2");
+        MakeOld(path + ".gen2");
+        ASSERT_TRUE(host::Files::WriteAll(path, savedA[path]));
+    }
+
+    Step();
+
+    EXPECT_EQ(ReadSaveFiles(), savedB);
+    for (const std::string& name : FolderListing()) EXPECT_EQ(name.find(".gen"), std::string::npos) << name;
+}
+
+TEST_F(SaveTest, AFailedFirstSaveSaysThatThereIsNoEarlierSave) {
+    std::filesystem::create_directory(saver->CommitPath());
+
+    EXPECT_FALSE(saver->SaveGame());
+
+    EXPECT_EQ(log.Texts(LogLevel::Error).back(),
+              "Save not written, and there is no earlier save: " + saver->CommitPath());
+    EXPECT_FALSE(saver->SaveDataExists());
+}
+
+// A child saves two alternating states over and over until it is killed at a random moment;
+// whatever the kill cut short, the files then load as one whole state.
+TEST_F(SaveTest, AKillAtAnyMomentOfASaveLeavesOneWholeSave) {
+    std::srand(20261225);
+    for (int round = 0; round < 12; ++round) {
+        testsupport::ScopedDataFolder fresh;
+        int firstSaved[2];
+        ASSERT_EQ(::pipe(firstSaved), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i) {
+                const std::string tag = i % 2 ? "A" : "B";
+                gameData->currentRoom = tag;
+                gameData->UpdateObjectState("lamp", tag);
+                manager->currentObjectiveDetails = tag;
+                intro->questObjective = tag;
+                if (!saver->SaveGame()) ::_exit(1);
+                if (i == 0) (void)!::write(firstSaved[1], "s", 1);
+            }
+        }
+        char saved = 0;
+        ASSERT_EQ(::read(firstSaved[0], &saved, 1), 1) << "round " << round << ": the first save failed";
+        ::close(firstSaved[0]);
+        ::close(firstSaved[1]);
+        ::usleep(static_cast<useconds_t>(std::rand() % 40000));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        gameData->currentRoom = "none";
+        gameData->UpdateObjectState("lamp", "none");
+        manager->currentObjectiveDetails = intro->questObjective = "none";
+
+        ASSERT_TRUE(saver->LoadGame()) << "round " << round;
+
+        const std::string tag = gameData->currentRoom;
+        EXPECT_TRUE(tag == "A" || tag == "B") << "round " << round << ": " << tag;
+        EXPECT_EQ(gameData->GetObjectState("lamp"), tag) << "round " << round;
+        EXPECT_EQ(manager->currentObjectiveDetails, tag) << "round " << round;
+        EXPECT_EQ(intro->questObjective, tag) << "round " << round;
+    }
 }
 
 TEST_F(SaveTest, TheFirstSaverStaysForTheRunAndALaterOneRemovesItself) {

@@ -81,7 +81,10 @@ TEST(ContentChecker, AFaultTwoLoadersSeeIsOneLine) {
     toolstest::WriteSmallContent(dir.path());
     std::ofstream(dir.File("Json/Asides.json")) << "{";
     const Result result = Check(dir.path());
-    EXPECT_EQ(result.output, "Json: Dialogue file is not valid JSON: Json/Asides\n");
+    EXPECT_EQ(
+        result.output,
+        "Json/Asides.json: not JSON: The JSON document has an improper structure: missing or superfluous "
+        "commas, braces, missing keys, etc. at byte 2, near \"{\"\n");
 }
 
 // ---- Broken copies: one thing broken per case, seen as a problem line of the right file.
@@ -224,8 +227,15 @@ const Breakage kBreakages[] = {
          EditJson(dir, "Prefabs/LampPuzzle.json", [](Json& root) { root["components"].erase(0); });
      },
      "assets/quests/Intro.json", R"(template "Prefabs/LampPuzzle" has no MinigameData)"},
-    {"DialogueFileNotJson", [](const std::string& dir) { std::ofstream(dir + "/Json/Asides.json") << "{"; },
-     "Json", "Dialogue file is not valid JSON: Json/Asides"},
+    {"AssetNestedTooDeep",
+     [](const std::string& dir) {
+         std::ofstream(dir + "/assets/RoomTexts.json")
+             << "{\"name\": " << std::string(100000, '[') << std::string(100000, ']') << "}";
+     },
+     "assets", "RoomTexts.json: not JSON: The JSON document was too deep"},
+    {"DialogueFileNotJson",
+     [](const std::string& dir) { std::ofstream(dir + "/Json/Asides.json") << "{\"objects\": [\xff]}"; },
+     "Json/Asides.json", R"(not JSON: The input is not valid UTF-8 at byte 14, near "ects\": [\xff]}")"},
     {"ClipThatCannotPlay",
      [](const std::string& dir) {
          EditJson(dir, "animations/BadgeIn.json", [](Json& clip) { clip["length"] = 0; });

@@ -140,27 +140,42 @@ void LoadTemplates(Content& content, Problems& problems) {
 
 // The dialogues of one file are the elements of its "objects" that have "lines", in order: the
 // records the dialogue data read from it.
-size_t DialoguesIn(const host::TextResource& file) {
-    auto root = host::ParseJson(file.text);
-    if (!root) return 0;
-    const host::Json& objects = host::Member(*root, "objects");
+size_t DialoguesIn(const host::Json& root) {
+    const host::Json& objects = host::Member(root, "objects");
     if (!objects.is_array()) return 0;
     return static_cast<size_t>(std::count_if(objects.begin(), objects.end(), [](const host::Json& object) {
         return host::Member(object, "lines").is_array();
     }));
 }
 
+// A dialogue file that is not JSON is reported against the file itself, with the parser's reason;
+// the dialogue data's own line about it names only its resource path, and is left out.
 void LoadDialogues(Content& content, Problems& problems) {
     content.dialogueData = std::make_unique<DialogueData>();
-    content.refused |= !problems.Capture(kDialogues, [&] { content.dialogueData->LoadData(); });
+    bool anyLogged = false;
+    const std::vector<std::string> logged =
+        problems.CaptureLines([&] { content.dialogueData->LoadData(); }, anyLogged);
+    content.refused |= anyLogged;
+    std::vector<std::string> notJson;
     const auto& records = content.dialogueData->dialogues;
     size_t next = 0;
     for (const host::TextResource& resource : content.dialogueData->dialoguesFiles) {
         auto found = host::Resources::FindFile(resource.path, {".json", ".txt"});
         const std::string file = found ? content.Relative(*found) : resource.path;
-        for (size_t n = DialoguesIn(resource); n > 0 && next < records.size(); --n)
+        std::string error;
+        auto root = host::ParseJson(resource.text, &error);
+        if (!root) {
+            problems.Add(file, "not JSON: " + error);
+            notJson.push_back(": " + resource.path);
+            continue;
+        }
+        for (size_t n = DialoguesIn(*root); n > 0 && next < records.size(); --n)
             content.dialogues.push_back({records[next++], file});
     }
+    for (const std::string& line : logged)
+        if (std::none_of(notJson.begin(), notJson.end(),
+                         [&](const std::string& end) { return line.ends_with(end); }))
+            problems.Add(kDialogues, line);
 }
 
 }  // namespace

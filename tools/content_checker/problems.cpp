@@ -20,10 +20,18 @@ void Problems::Add(std::string_view file, std::string_view what) {
 }
 
 bool Problems::Capture(std::string_view file, const std::function<void()>& load) {
+    bool anyLogged = false;
+    for (const std::string& line : CaptureLines(load, anyLogged)) Add(file, line);
+    return !anyLogged;
+}
+
+std::vector<std::string> Problems::CaptureLines(const std::function<void()>& load, bool& anyLogged) {
+    std::vector<std::string> fresh;
     const std::vector<std::string> logged = Quietly(load);
     for (const std::string& line : logged)
-        if (captured_.insert(line).second) Add(file, line);
-    return logged.empty();
+        if (captured_.insert(line).second) fresh.push_back(line);
+    anyLogged = !logged.empty();
+    return fresh;
 }
 
 std::vector<std::string> Problems::Quietly(const std::function<void()>& probe) {

@@ -24,6 +24,9 @@ class Problems {
     // Runs `load`; every warning and error logged meanwhile becomes a problem of `file`, unless an
     // earlier load logged the same line (two loaders reading one file). Whether nothing was logged.
     bool Capture(std::string_view file, const std::function<void()>& load);
+    // As Capture, for a caller that sorts the lines itself: gives the lines that no earlier load
+    // logged, and takes them as seen. `anyLogged` says whether anything was logged at all.
+    std::vector<std::string> CaptureLines(const std::function<void()>& load, bool& anyLogged);
     // Runs `probe`, giving the warnings and errors it logged instead of keeping them.
     std::vector<std::string> Quietly(const std::function<void()>& probe);
 
