@@ -29,8 +29,12 @@ struct QuestContainer {
 };
 
 // A shared container is written and read as the container itself; a read makes a new one.
-inline host::Json WriteJson(std::shared_ptr<QuestContainer>& container) {
-    return container ? host::WriteJson(*container) : host::Json(nullptr);
+inline void WriteJson(host::JsonWriter& out, std::shared_ptr<QuestContainer>& container) {
+    if (container) {
+        host::WriteJson(out, *container);
+    } else {
+        out.Null();
+    }
 }
 template <host::JsonReaderType R>
 bool ReadJson(R& reader, const host::Json& node, std::shared_ptr<QuestContainer>& container) {

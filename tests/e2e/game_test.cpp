@@ -140,8 +140,8 @@ TEST_F(ShippedGameTest, EverySaveFileHasTheDocumentTypesOwnForm) {
     ASSERT_TRUE(saver);
     std::vector<std::string> paths = {saver->QuestManagerPath(), saver->GameDataPath(),
                                       saver->ObjectStatesPath()};
-    for (const QuestManager::QuestContainer& container : saver->questManager->quests)
-        paths.push_back(saver->QuestPath(*container.quest));
+    for (const auto& container : saver->questManager->quests)
+        paths.push_back(saver->QuestPath(*container->quest));
     for (const std::string& path : paths) {
         const std::string text = host::Files::ReadAll(path).value_or("");
         ASSERT_FALSE(text.empty()) << path;

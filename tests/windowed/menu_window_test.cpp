@@ -115,21 +115,4 @@ TEST_F(MenuWindowGameTest, ARoomInASmallerWindowIsTheFullSizePictureScaledDown) 
     EXPECT_GT(alike, samples * 19 / 20) << alike << " of " << samples;
 }
 
-TEST_F(MenuWindowGameTest, ScratchF11) {
-    PlayUntil("MainMenu");
-    Resize(960, 540);
-    window->SaveScreenshot("/tmp/pxshots/a-small.png");
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.keysym.sym = SDLK_F11;
-    event.key.windowID = SDL_GetWindowID(window->window());
-    SDL_PushEvent(&event);
-    for (int f = 0; f < 60; ++f) {
-        SDL_Delay(5);
-        window->Step(kDt);
-    }
-    printf("screen %d x %d\n", host::Screen::width(), host::Screen::height());
-    window->SaveScreenshot("/tmp/pxshots/b-full.png");
-}
-
 }  // namespace
