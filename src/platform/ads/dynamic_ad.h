@@ -21,7 +21,6 @@ class DynamicAd : public host::Component {
     std::string loadedText;
     std::string loadedSponsorURL;
     std::string AdID;
-    host::Json data;
 
     template <class V>
     void Fields(V& v) {
