@@ -156,11 +156,11 @@ TEST_F(AdManagerTest, PicturesFollowTheirAddresses) {
         std::string shows;  // the picture's path afterwards; "" for none
     };
     const Case cases[] = {
-        {"", "Popup-main"},                                                     // the default
-        {" ", "Popup-main"},                                                    // the default
-        {"ad-toolbox-tile.svg", "current"},                                     // no "http": ignored
+        {"", "Popup-main"},                                                            // the default
+        {" ", "Popup-main"},                                                           // the default
+        {"ad-toolbox-tile.svg", "current"},                                            // no "http": ignored
         {StaticAddress("ad-toolbox-tile.svg"), StaticAddress("ad-toolbox-tile.svg")},  // served
-        {StaticAddress("no-such-picture.svg"), ""},                             // fails: cleared
+        {StaticAddress("no-such-picture.svg"), ""},                                    // fails: cleared
     };
     auto* popup = View<adstest::DynamicPopupAd>("Popup", "5");
     SearchAndUpdate();  // the platform has no ad 5
@@ -181,7 +181,8 @@ TEST_F(AdManagerTest, APictureArrivingAfterItsViewWentGoesOnlyToTheViewsStillThe
     SearchAndUpdate();
     manager->ProcessReturnData(host::Json{{"adid", "1"}, {"URL", StaticAddress("ad-toolbox-tile.svg")}});
     host::Destroy(gone->gameObject());
-    ASSERT_TRUE(StepUntil([&] { return kept->loadedMainImage.path() == StaticAddress("ad-toolbox-tile.svg"); }));
+    ASSERT_TRUE(
+        StepUntil([&] { return kept->loadedMainImage.path() == StaticAddress("ad-toolbox-tile.svg"); }));
     manager->UpdateFromSavedData();
     Step();
     EXPECT_EQ(kept->loadedText, "Kept default text");
