@@ -138,7 +138,11 @@ host::Routine DynamicAdManager::downloadTexture(std::string URL,
 }
 
 void DynamicAdManager::ShowAdWindow(DynamicAd* ad) {
-    if (adWindow && ad) adWindow->ShowAd(ad->loadedSecondaryImage, ad->loadedText, ad->loadedSponsorURL);
+    // The overlay is a template of its own, so a scene cannot point at its zoom window; without
+    // one of its own the manager uses the overlay's.
+    VaskAdPopup* window = adWindow.get();
+    if (!window && QuorbitUIManager::instance) window = QuorbitUIManager::instance->dynamicAdPopup.get();
+    if (window && ad) window->ShowAd(ad->loadedSecondaryImage, ad->loadedText, ad->loadedSponsorURL);
 }
 
 DynamicAd* DynamicAdManager::FirstWithId(const std::string& adId) const {

@@ -64,6 +64,10 @@ TEST_F(AuthoredAdsTest, AnAuthoredCornerAsksForItsTileAndShowsItsPopup) {
     EXPECT_EQ(popup->loadedText, "Veltrane Prep: hands-on courses in manufacturing.");
     authored->ShowFullScreenAd("1");
     EXPECT_TRUE(authored->FullScreenAdIsActive());
+
+    popup->OnInteract();
+    EXPECT_TRUE(ui->dynamicAdPopup->popupPanel->showing) << "the overlay's zoom window stands in";
+    EXPECT_EQ(ui->dynamicAdPopup->descLabel->text, popup->loadedText);
 }
 
 }  // namespace
