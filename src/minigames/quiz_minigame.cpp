@@ -17,8 +17,9 @@ namespace {
 const char* const kQuestionTitle = "QUESTION ";
 const char* const kOutOf = "/";
 const char* const kPassedStoryTest = "PassedStoryTest";
+const char* const kPassed = "PASSED";
+const char* const kNotPassed = "NOT PASSED";
 constexpr int kNoAnswer = -1;
-// Compared in single precision, as the ratio is computed: 7 of 10 passes.
 constexpr float kPassRatio = 0.7f;
 
 void SetLabel(const host::Ref<host::Text>& label, const std::string& text) {
@@ -53,6 +54,7 @@ void QuizMinigame::ClickedNextButton() {
     RecordCurrentAnswer();
     AdvanceQuestion();
     if (currentQuestion < QuestionCount()) return ShowQuestion(false);
+    LockAnswerToggles();
     panel::SetVisible(quizOverObject, true);
     panel::SetVisible(submitButton, true);
 }
@@ -106,6 +108,17 @@ int QuizMinigame::AnswerGiven(int q) const {
     return q >= 0 && q < static_cast<int>(answersGiven.size()) ? answersGiven[q] : kNoAnswer;
 }
 
+// Compared in single precision, as the ratio is computed: 7 of 10 passes.
+bool QuizMinigame::Passed() const {
+    return QuestionCount() > 0 &&
+           static_cast<float>(finalGrade) / static_cast<float>(QuestionCount()) >= kPassRatio;
+}
+
+void QuizMinigame::LockAnswerToggles() {
+    for (const host::Ref<QuizAnswerToggle>& toggle : answerToggles)
+        if (toggle) toggle->ToggleInteractable(false);
+}
+
 void QuizMinigame::HideAnswerToggles() {
     for (const host::Ref<QuizAnswerToggle>& toggle : answerToggles) {
         if (!toggle) continue;
@@ -140,6 +153,7 @@ void QuizMinigame::ShowQuestion(bool review) {
     SetLabel(questionTitleLabel, kQuestionTitle + number);
     SetLabel(questionCountLabel, number + kOutOf + std::to_string(QuestionCount()));
     HideAnswerToggles();
+    panel::SetVisible(reviewBanner, review);
     if (questionImage) questionImage->sprite = question.questionImage;
     const size_t shown =
         std::min(static_cast<size_t>(std::max(question.numberOfAnswers, 0)), answerToggles.size());
@@ -194,6 +208,8 @@ void QuizMinigame::HideFeedback() {
 
 void QuizMinigame::ShowFinalGrade() {
     SetLabel(scoreLabel, std::to_string(finalGrade) + kOutOf + std::to_string(QuestionCount()));
+    if (!mainMenuVersion) SetLabel(resultLabel, Passed() ? kPassed : kNotPassed);
+    panel::SetVisible(reviewBanner, false);
     panel::SetVisible(finalGradePageObject, true);
 }
 
@@ -209,11 +225,10 @@ void QuizMinigame::Grade() {
     panel::SetVisible(quizOverObject, false);
     panel::SetVisible(submitButton, false);
 
-    const float ratio = static_cast<float>(finalGrade) / static_cast<float>(QuestionCount());
-    if (achievementEarning) ReportStoryResult(ratio >= kPassRatio);
+    if (achievementEarning) ReportStoryResult(Passed());
     // The quiz only counts; the knife puzzle checks the count against the achievement.
     if (completionistAchivementEarning) MinigameCompletion::CountOnce(*gameObject());
-    if (mainMenuVersion) AwardPractice(ratio >= 1.0f);
+    if (mainMenuVersion) AwardPractice(QuestionCount() > 0 && finalGrade == QuestionCount());
 }
 
 void QuizMinigame::ReportStoryResult(bool passed) {

@@ -28,6 +28,10 @@ class QuizMinigame : public host::Component {
     // After the last question, before submitting.
     host::Ref<host::SceneObject> quizOverObject;
     host::Ref<host::SceneObject> finalGradePageObject;
+    // Shown while the graded answers are reviewed.
+    host::Ref<host::SceneObject> reviewBanner;
+    // The story version's verdict on the score page: passed or not passed.
+    host::Ref<host::Text> resultLabel;
     // The confirmation box: forward shows it, backward hides it.
     host::Ref<UITweener> submitChickenboxTween;
     host::Ref<host::SceneObject> submitButton;
@@ -68,6 +72,8 @@ class QuizMinigame : public host::Component {
         v("quizCoverObject", quizCoverObject);
         v("quizOverObject", quizOverObject);
         v("finalGradePageObject", finalGradePageObject);
+        v("reviewBanner", reviewBanner);
+        v("resultLabel", resultLabel);
         v("submitChickenboxTween", submitChickenboxTween);
         v("submitButton", submitButton);
         v("questionTitleLabel", questionTitleLabel);
@@ -111,7 +117,12 @@ class QuizMinigame : public host::Component {
     // The recorded answer to question q, -1 for none.
     int AnswerGiven(int q) const;
 
+    bool Passed() const;
+
     void HideAnswerToggles();
+    // The page after the last question and its confirmation box show the last question's toggles
+    // with its recorded answer; a tap there would change the screen but not the record.
+    void LockAnswerToggles();
     void RecordCurrentAnswer();
     void AdvanceQuestion();
     void GoBackQuestion();

@@ -101,6 +101,8 @@ Json QuizMinigameFields(const QuizSpec& spec) {
             {"quizCoverObject", ObjectRef("Quiz/Cover")},
             {"quizOverObject", ObjectRef("Quiz/Over")},
             {"finalGradePageObject", ObjectRef("Quiz/Final")},
+            {"reviewBanner", ObjectRef("Quiz/Review")},
+            {"resultLabel", ComponentRef("Quiz/Final/Result", "Text")},
             {"submitChickenboxTween", ComponentRef("Quiz/Box", "TweenAlpha")},
             {"submitButton", ObjectRef("Quiz/Submit")},
             {"questionTitleLabel", ComponentRef("Quiz/Title", "Text")},
@@ -136,6 +138,7 @@ Json QuizChildren(const QuizSpec& spec) {
              Button("Back", -300, -150, quizCall("ClickedBackButton")),
              Button("Submit", 0, -150, quizCall("ClickedSubmitButton")),
              Inactive(Object("Over")),
+             Inactive(Object("Review")),
              Object("Box", {Box(0, -250, 400, 80), Component("CanvasGroup", {{"alpha", 0}}), Fade(0.2f)},
                     {Button("Confirm", -100, 0, quizCall("ClickedConfirmSubmissionButton")),
                      Button("Cancel", 100, 0, quizCall("ClickedCancelSubmissionButton"))}),
@@ -147,8 +150,9 @@ Json QuizChildren(const QuizSpec& spec) {
                   Component("SimpleTextBox", {{"label", ComponentRef("Quiz/Feedback/Label", "Text")},
                                               {"showTween", ComponentRef("Quiz/Feedback", "TweenAlpha")}})},
                  {Label("Label")}),
-             Inactive(Object("Final", Json::array(),
-                             {Label("Score"), Button("Close", 500, -300, quizCall("DestroyMe"))})),
+             Inactive(Object(
+                 "Final", Json::array(),
+                 {Label("Score"), Label("Result"), Button("Close", 500, -300, quizCall("DestroyMe"))})),
          })
         children.push_back(std::move(child));
     return children;

@@ -66,8 +66,11 @@ TEST_P(StoryGradeTest, SevenOfTenPassesAndSixFails) {
     EXPECT_EQ(story->HasFlag("quizFailed"), !c.passed);
     EXPECT_FALSE(Settings::HasKey("completedStoryQuiz"));
 
+    EXPECT_TRUE(Shown("Quiz/Review"));
     for (int q = 0; q < 10; ++q) Next();
+    EXPECT_FALSE(Shown("Quiz/Review"));
     EXPECT_EQ(TextOf("Quiz/Final/Score"), std::to_string(c.right) + "/10");
+    EXPECT_EQ(TextOf("Quiz/Final/Result"), c.passed ? "PASSED" : "NOT PASSED");
 }
 
 INSTANTIATE_TEST_SUITE_P(Right, StoryGradeTest,
@@ -218,6 +221,8 @@ TEST_P(PracticeQuizTest, ThePracticeQuizAwardsItsOwnAchievementsAndShowsThemInTh
     }
     EXPECT_EQ(FeedbackAlpha(), 0);
     EXPECT_TRUE(Shown("Quiz/Final"));
+    // The practice quiz has no pass mark to report.
+    EXPECT_EQ(TextOf("Quiz/Final/Result"), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scores, PracticeQuizTest,

@@ -78,11 +78,23 @@ TEST_F(QuizNavigationTest, BackFromTheEndPageKeepsSubmitAvailableFromAnyQuestion
     EXPECT_TRUE(Shown("Quiz/Over"));
     EXPECT_TRUE(Shown("Quiz/Submit"));
 
+    // The last question's toggles stay in view there and under the box, but a tap cannot change
+    // what the screen shows away from what was recorded.
+    for (int position = 0; position < 4; ++position) EXPECT_FALSE(Changeable(position)) << position;
+    TapAndSettle("Quiz/Submit");
+    Pick(1);
+    EXPECT_FALSE(Selected(1));
+    EXPECT_TRUE(Selected(3));
+    TapAndSettle("Quiz/Box/Cancel");
+    EXPECT_FALSE(Changeable(3));
+
     Back();
     EXPECT_FALSE(Shown("Quiz/Over"));
     EXPECT_TRUE(Shown("Quiz/Submit"));
     EXPECT_EQ(TextOf("Quiz/Title"), "QUESTION 3");
     EXPECT_TRUE(Selected(3));
+    EXPECT_TRUE(Changeable(1));
+    EXPECT_FALSE(Shown("Quiz/Review"));
 
     Back();
     Back();

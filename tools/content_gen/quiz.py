@@ -5,7 +5,7 @@ toggles below it are the answers, each toggle's index equal to its position."""
 from dataclasses import dataclass, field
 
 import ui
-from jsonkit import asset, button, call, comp, fade, image, label, obj, rect, stretched
+from jsonkit import asset, button, call, comp, fade, image, label, obj, rect, rgb, stretched
 
 LETTERS = "ABCD"
 
@@ -21,7 +21,7 @@ class Question:
 
 STORY = [
     Question("Gear A turns clockwise. Which way does gear C turn?",
-             ["Clockwise", "Counterclockwise", "It does not turn", "Back and forth"], 0, "gears3",
+             ["Clockwise", "Anticlockwise", "It does not turn", "Back and forth"], 0, "gears3",
              ["Meshed gears turn in opposite directions.",
               "A turns B the other way, and B turns C the other way again: C turns like A."]),
     Question("Where should you push to lift the rock with the least effort?",
@@ -35,8 +35,8 @@ STORY = [
              ["Shake the crumbs out", "Unplug it", "Oil the lever", "Switch it on to test it"], 1, "toaster",
              ["Always cut the power before you open or repair anything electrical."]),
     Question("Which way do you turn a standard bolt to loosen it?",
-             ["Clockwise", "Counterclockwise", "Push it in", "Pull it straight out"], 1, "bolt",
-             ["Righty-tighty, lefty-loosey: counterclockwise loosens a standard thread."]),
+             ["Clockwise", "Anticlockwise", "Push it in", "Pull it straight out"], 1, "bolt",
+             ["Righty-tighty, lefty-loosey: anticlockwise loosens a standard thread."]),
     Question("Which bulb lights up?",
              ["Bulb A", "Bulb B", "Bulb C", "Bulb D"], 2, "circuits",
              ["Current only flows round a closed loop: battery, wires, bulb and back.",
@@ -57,8 +57,8 @@ STORY = [
 ]
 
 PRACTICE = [
-    Question("Gear A turns counterclockwise. Which way does gear B turn?",
-             ["Clockwise", "Counterclockwise", "It does not turn", "Back and forth"], 0, "gears2"),
+    Question("Gear A turns anticlockwise. Which way does gear B turn?",
+             ["Clockwise", "Anticlockwise", "It does not turn", "Back and forth"], 0, "gears2"),
     Question("The 20-tooth gear turns once. How many times does the 10-tooth gear turn?",
              ["Half a turn", "One turn", "Two turns", "Ten turns"], 2, "gearsSizes"),
     Question("Which ramp needs the least force to push the box up?",
@@ -153,6 +153,8 @@ def quiz_template(spec):
             "quizCoverObject": {"object": ROOT + "/Cover"},
             "quizOverObject": {"object": ROOT + "/Over"},
             "finalGradePageObject": {"object": ROOT + "/Final"},
+            "reviewBanner": {"object": ROOT + "/Review"},
+            "resultLabel": {"object": ROOT + "/Final/Result", "component": "Text"},
             "submitChickenboxTween": {"object": ROOT + "/Box", "component": "TweenAlpha"},
             "submitButton": {"object": ROOT + "/Submit"},
             "questionTitleLabel": {"object": ROOT + "/Title", "component": "Text"},
@@ -176,6 +178,8 @@ def quiz_template(spec):
         label("Header", spec.header, 0, 325, 900, 40, 24, ui.WHITE),
         label("Title", "", -300, 282, 400, 40, 26, ui.WHITE, 3),
         label("Count", "", 300, 282, 400, 40, 26, ui.WHITE, 5),
+        obj("Review", [rect(0, 282, 190, 40), image(ui.UI + "button", raycast=False)],
+            [label("Label", "REVIEW", 0, 0, 170, 34, 22, ui.INK)], active=False),
         obj("Picture", [rect(0, 30, 800, 450), image(raycast=False)]),
         *[_answer(position) for position in range(4)],
         ui.ui_button("Back", "< BACK", -530, -240, 160, 64, [_quiz_call("ClickedBackButton")]),
@@ -184,28 +188,33 @@ def quiz_template(spec):
         obj("Over", [rect(0, 30, 800, 450), image(ui.UI + "panel")],
             [label("Label", f"All {count} questions answered. Check your answers with BACK, or press SUBMIT "
                             "when you are ready.", 0, 0, 680, 300, 30, ui.INK)], active=False),
-        obj("Feedback", [rect(0, -128, 900, 116), *ui.hidden_group(), fade(0, 1, 0.2), image(ui.UI + "textbox"),
+        # Below the toggles: clear of the answers, both drawn in the picture and tapped.
+        obj("Feedback", [rect(0, -319, 1180, 78), *ui.hidden_group(), fade(0, 1, 0.2), image(ui.UI + "textbox"),
                          button(_quiz_call("AdvanceFeedback")),
                          comp("SimpleTextBox", {"label": {"object": ROOT + "/Feedback/Label", "component": "Text"},
                                                 "showTween": {"object": ROOT + "/Feedback", "component": "TweenAlpha"}})],
-            [label("Label", "", 0, 0, 840, 100, 22, ui.INK)]),
-        obj("Box", [rect(0, 10, 560, 250), *ui.hidden_group(), fade(0, 1, 0.2), image(ui.UI + "panel")], [
-            label("Label", "Submit your answers? You cannot change them afterwards.", 0, 45, 480, 90, 26, ui.INK),
-            ui.ui_button("Confirm", "SUBMIT", -120, -65, 200, 60, [_quiz_call("ClickedConfirmSubmissionButton")]),
-            ui.ui_button("Cancel", "NOT YET", 120, -65, 200, 60, [_quiz_call("ClickedCancelSubmissionButton")]),
+            [label("Label", "", -70, 0, 1000, 70, 20, ui.INK),
+             label("Hint", "Tap to read on or close", 515, 0, 130, 60, 16, ui.INK)]),
+        # Modal: its dimmed layer catches every tap behind the question.
+        obj("Box", [stretched(), *ui.hidden_group(), fade(0, 1, 0.2), image(color=rgb("#0b0e14", 0.6))], [
+            obj("Panel", [rect(0, 10, 560, 250), image(ui.UI + "panel", raycast=False)]),
+            label("Label", "Submit your answers? You cannot change them afterwards.", 0, 55, 480, 90, 26, ui.INK),
+            ui.ui_button("Confirm", "SUBMIT", -120, -55, 200, 60, [_quiz_call("ClickedConfirmSubmissionButton")]),
+            ui.ui_button("Cancel", "NOT YET", 120, -55, 200, 60, [_quiz_call("ClickedCancelSubmissionButton")]),
         ]),
         obj("Cover", [stretched(), image("Images/Quiz/cover_" + spec.prefix), button(_quiz_call("ClickedQuizCover"))], [
             label("Title", spec.header, 0, 150, 1000, 60, 38, ui.WHITE),
             label("About", f"{count} questions. Pick an answer with A, B, C or D, then press NEXT."
-                           + (" Seventy percent passes." if spec.story else " Get them all right to ace it!"),
+                           + (" Seventy per cent passes." if spec.story else " Get them all right to ace it!"),
                   0, 60, 900, 80, 24, ui.WHITE),
             label("Start", "Tap to begin", 0, -260, 600, 40, 26, ui.WHITE),
         ]),
         obj("Final", [stretched(), image("Images/Quiz/cover_" + spec.prefix)], [
             label("Heading", "YOUR SCORE", 0, 140, 700, 50, 34, ui.WHITE),
             label("Score", "", 0, 40, 700, 110, 96, ui.WHITE),
-            label("Note", "Seventy percent passes." if spec.story else "Every question right aces the quiz.",
+            label("Note", "Seventy per cent passes." if spec.story else "Every question right aces the quiz.",
                   0, -60, 700, 40, 24, ui.WHITE),
+            label("Result", "", 0, -115, 700, 50, 34, ui.WHITE),
             ui.ui_button("Close", "CONTINUE", 0, -200, 240, 64, [closing]),
         ], active=False),
     ])

@@ -93,7 +93,7 @@ INTRO_QUEST = Quest(INTRO, "Get ready for the Veltrane test", True, [
 ], {
     "wakeUp": [
         "setCharState|sleepy",
-        "BZZZZT. Orrin jolts awake. Not the alarm: the neighbour's drill.",
+        "showTapHint|BZZZZT. Orrin jolts awake. Not the alarm: the neighbour's drill.",
         "Orrin: What time is it? Where's my phone?",
         "showImage|positionRight|phone_dead",
         "The phone lies on the nightstand. Its screen stays black.",
@@ -101,7 +101,7 @@ INTRO_QUEST = Quest(INTRO, "Get ready for the Veltrane test", True, [
         "hideImage",
         "setCharState|shocked",
         "Orrin: The Veltrane technician test opens at ten, and it runs on this phone. I need my charger.",
-        "showTapHint|Tap things in the room to look at them. Tap this box to read on.",
+        "Tap things in the room to look at them.",
     ],
     "morningLight": [
         "Sunlight floods the bedroom.",
@@ -111,13 +111,13 @@ INTRO_QUEST = Quest(INTRO, "Get ready for the Veltrane test", True, [
         "Orrin: Still dead. And the charger isn't by the bed where it should be.",
         "Orrin: I had it last night... didn't I?",
     ],
-    "phoneAgain": ["The phone is as dead as a doorstop."],
+    "phoneAgain": ["The phone is as dead as a doornail."],
     "getDressed": [
-        "Orrin: Can't take a technician test in pajamas. Well, I could. But I won't.",
+        "Orrin: Can't take a technician test in pyjamas. Well, I could. But I won't.",
         "setCharState|dressed",
         "Orrin: Lucky shirt, work trousers. Veltrane-ready.",
     ],
-    "pajamas": ["Orrin: Not in my pajamas! Clothes first: the wardrobe."],
+    "pajamas": ["Orrin: Not in my pyjamas! Clothes first: the wardrobe."],
     "meetSprocket": [
         "Sprocket, the orange cat, is curled on the bed like a warm loaf of bread.",
         "Orrin: Morning, Sprocket. Have you seen my charger?",
@@ -147,7 +147,7 @@ MUSINGS_QUEST = Quest(MUSINGS, "", True, [
     Item("leafletRead", "imageClick", [say("leafletThoughts"), achieve("accessResource")],
          needs=[done("leaflet")]),
 ], {
-    "nothingThere": ["Orrin: Nothing to fix there. Focus: the charger."],
+    "nothingThere": ["Orrin: Nothing I need there right now."],
     "notYet": ["Orrin: I can't leave yet. The test has to be taken here, on my phone."],
     "leafletThoughts": [
         "Orrin: Veltrane builds parts for wind turbines and trains, and trains its own technicians.",
@@ -234,7 +234,7 @@ CHARGER_QUEST = Quest(CHARGER, "Find your phone charger", False, [
         "Sprocket's ears prick up. He trots off without a backward glance.",
         "Orrin: Where are you going? ...Wait.",
         "setCharState|thinking",
-        "Orrin: Sprocket has slept on something warm every night this week. Something with a tiny light on it...",
+        "Orrin: Every night this week Sprocket has dragged something off to nap on. Something long, white and bendy...",
         "Orrin: His napping spot. Behind the living room sofa!",
     ],
     "foundCharger": [
@@ -242,14 +242,14 @@ CHARGER_QUEST = Quest(CHARGER, "Find your phone charger", False, [
         "showImage|charger",
         "setCharState|happy",
         "Orrin: MY CHARGER! You furry little thief!",
-        "Sprocket blinks, unbothered. The charger was warm, and that is all he wanted.",
+        "Sprocket blinks, unbothered. The coiled cable made a fine nest, and that is all he wanted.",
     ],
     "plugIn": [
         "Orrin plugs the charger into the socket by the sofa.",
         "showImage|positionRight|phone_charging",
-        "Five percent. Ten. The phone buzzes awake.",
+        "Five per cent. Ten. The phone buzzes awake.",
         "setCharState|proud",
-        "Orrin: The Veltrane app is open. Ten questions, seventy percent to pass. Let's do this.",
+        "Orrin: The Veltrane app is open. Ten questions, seventy per cent to pass. Let's do this.",
     ],
 })
 
@@ -269,11 +269,11 @@ TEST_QUEST = Quest(TEST, "Pass the Veltrane aptitude test", True, [
         "The phone chimes: TEST PASSED.",
         "setCharState|happy",
         "Orrin: YES! They want me at the plant at eleven for a tour of the line!",
-        "Orrin: Keys, jacket, phone. Out the front door!",
+        "Orrin: Jacket, phone, charger. Out the front door!",
     ],
     "failed": [
         "showImage|positionLeft|result_fail",
-        "The phone chimes: below seventy percent.",
+        "The phone chimes: below seventy per cent.",
         "setCharState|worried",
         "Orrin: Oh no.",
         "A message follows: 'Thank you, Orrin. Come to the plant at eleven anyway: you can retake the test there with a mentor.'",
