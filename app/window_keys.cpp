@@ -3,6 +3,7 @@
 #include "headless/game_state.h"
 #include "host/engine.h"
 #include "host/input/input.h"
+#include "platform/ui/quorbit_ui_manager.h"
 #include "presentation/confirmation_box.h"
 
 namespace window_keys {
@@ -18,6 +19,9 @@ void Advance() {
 }
 
 void Close() {
+    // The overlay lies over the story: its windows close first.
+    auto& overlay = Corvane::Quorbit::QuorbitUIManager::instance;
+    if (overlay && overlay->CloseTopWindow()) return;
     if (TapOpen(headless::OpenPicture())) return;
     for (ConfirmationBox* box : host::Engine::Current().FindComponents<ConfirmationBox>())
         if (box->asking()) return box->Cancel();

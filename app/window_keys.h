@@ -6,7 +6,7 @@ namespace window_keys {
 
 // Space and Enter: read on in the open text box, else close the open picture.
 void Advance();
-// Escape: close the open picture, else answer an open question no.
+// Escape: close the overlay's top window, else the open picture, else answer an open question no.
 void Close();
 
 }  // namespace window_keys

@@ -64,7 +64,7 @@ bool KeyboardInput::Handle(const SDL_Event& event) {
 
 bool KeyboardInput::HandleKey(const SDL_KeyboardEvent& key) {
     const SDL_Keycode code = key.keysym.sym;
-    if (code == SDLK_F11 || code == SDLK_F12) return false;
+    if (code == SDLK_F11 || code == SDLK_F12 || code == SDLK_ESCAPE) return false;
     if (code == SDLK_v && (key.keysym.mod & KMOD_CTRL)) {
         if (!key.repeat) Paste();
     } else if (std::optional<host::EditKey> edit = EditKeyOf(code)) {

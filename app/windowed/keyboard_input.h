@@ -11,7 +11,7 @@ class KeyboardInput {
     // Once per turn of the loop, before the window's events are read.
     void Sync();
     // True when the event was typing and nothing else should act on it (Space and Enter type or
-    // end the edit instead of advancing the story; F11 and F12 still work).
+    // end the edit instead of advancing the story; F11, F12 and Escape still work).
     bool Handle(const SDL_Event& event);
 
   private:

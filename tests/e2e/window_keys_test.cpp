@@ -4,6 +4,8 @@
 
 #include "e2e/game_fixture.h"
 #include "headless/game_state.h"
+#include "host/scene_loader.h"
+#include "platform/ui/quorbit_ui_manager.h"
 #include "presentation/confirmation_box.h"
 #include "window_keys.h"
 
@@ -41,6 +43,22 @@ TEST_P(PictureKeyTest, ClosesThePictureAsATapDoes) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, PictureKeyTest, ::testing::Values(&window_keys::Advance, &window_keys::Close),
                          [](const auto& info) { return info.index == 0 ? "SpaceOrEnter" : "Escape"; });
+
+TEST_F(WindowKeysTest, EscapeClosesTheOverlaysFormBeforeThePictureUnderIt) {
+    OpenTheLeaflet();
+    ASSERT_NE(host::Instantiate("Prefabs/QuorbitContainer"), nullptr);
+    player().Wait(1);
+    auto* overlay = Corvane::Quorbit::QuorbitUIManager::instance.get();
+    ASSERT_NE(overlay, nullptr);
+    overlay->MainButton_OnTap();
+    ASSERT_TRUE(overlay->signInPanel->showing);
+    window_keys::Close();
+    player().Wait(1);
+    EXPECT_FALSE(overlay->signInPanel->showing);
+    EXPECT_NE(headless::OpenPicture(), nullptr) << "the picture lay under the form";
+    window_keys::Close();
+    EXPECT_TRUE(player().StepUntil([] { return headless::OpenPicture() == nullptr; }));
+}
 
 TEST_F(WindowKeysTest, EscapeAnswersTheQuestionNo) {
     const headless::Walkthrough walkthrough = Walkthrough();

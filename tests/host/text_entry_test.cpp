@@ -50,6 +50,8 @@ class TextEntryTest : public testsupport::UiTest {
             [this, name](const std::string& text) { journal.push_back(name + "=" + text); });
         field->onEndEdit.Add(
             [this, name](const std::string& text) { journal.push_back(name + " done " + text); });
+        field->onSubmit.Add(
+            [this, name](const std::string& text) { journal.push_back(name + " sent " + text); });
         return field;
     }
 
@@ -155,7 +157,7 @@ TEST_F(TextEntryTest, APasswordShowsADotPerCharacterAndThePlaceholderOnlyWhenEmp
     EXPECT_EQ(Label(email), "") << "the e-mail field shows its text as it is";
 }
 
-TEST_F(TextEntryTest, EnterTabAndTapsElsewhereEndTheEdit) {
+TEST_F(TextEntryTest, EnterTabAndTapsElsewhereEndTheEditAndOnlyEnterSendsIt) {
     Tap("Form/Email");
     Type("a");
     Press({EditKey::Tab});
@@ -172,9 +174,9 @@ TEST_F(TextEntryTest, EnterTabAndTapsElsewhereEndTheEdit) {
     Tap("Form/Email");
     Input::QueueTap({5, 5});  // on no control at all
     Step();
-    EXPECT_EQ(journal,
-              (std::vector<std::string>{"Email=a", "Email done a", "Password=p", "Password done p",
-                                        "Email done a", "Password done p", "login", "Email done a"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"Email=a", "Email done a", "Password=p", "Password done p",
+                                                 "Email done a", "Email sent a", "Password done p", "login",
+                                                 "Email done a"}));
 }
 
 TEST_F(TextEntryTest, OnlyAFieldThatTakesInputGetsTheFocusAndKeepsIt) {

@@ -40,7 +40,8 @@ class TextEntryWindowTest : public WindowTest {
         password = AddField(canvas, "Password", kPasswordCentre);
         password->contentType = InputField::ContentType::Password;
         email->onEndEdit.Add([this](const std::string& text) { ended.push_back(text); });
-        OpenWindow({.title = kTitle, .onAdvanceKey = [this] { ++advances; }, .onCloseKey = {}});
+        OpenWindow(
+            {.title = kTitle, .onAdvanceKey = [this] { ++advances; }, .onCloseKey = [this] { ++closes; }});
         Step();
     }
 
@@ -88,6 +89,7 @@ class TextEntryWindowTest : public WindowTest {
     InputField* password = nullptr;
     std::vector<std::string> ended;
     int advances = 0;
+    int closes = 0;
 };
 
 TEST_F(TextEntryWindowTest, KeysTypeIntoTheClickedFieldAndSpaceAndEnterStopAdvancing) {
@@ -122,6 +124,16 @@ TEST_F(TextEntryWindowTest, KeysTypeIntoTheClickedFieldAndSpaceAndEnterStopAdvan
     EXPECT_EQ(advances, 1) << "Enter ended the edit and did not advance";
     Step();
     EXPECT_FALSE(SDL_IsTextInputActive()) << "text input is off again";
+}
+
+TEST_F(TextEntryWindowTest, EscapeStillClosesWhileAFieldIsTypedInto) {
+    Click(kEmailCentre);
+    Step(2);
+    ASSERT_TRUE(email->isFocused());
+    PushKey(SDLK_ESCAPE);
+    Step();
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(email->text(), "");
 }
 
 TEST_F(TextEntryWindowTest, APasswordShowsDotsAndTheFieldBeingTypedIntoABlinkingCaret) {

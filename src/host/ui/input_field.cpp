@@ -102,7 +102,8 @@ void InputField::Press(EditKey key) {
             FocusNext();
             break;
         case EditKey::Enter:
-            DeactivateInputField();
+            EndEdit();
+            onSubmit.Invoke(text_);
             break;
     }
 }

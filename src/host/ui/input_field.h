@@ -21,7 +21,8 @@ class Text;
 //
 // The field shows its text in textComponent (a password as one dot a character) and its
 // placeholder only while the text is empty. onValueChanged is raised with the new text whenever
-// it changes; onEndEdit when the player is done with it.
+// it changes; onEndEdit when the player is done with it; onSubmit after that when Enter ended it
+// (a form's way to send itself from the keyboard).
 class InputField : public Selectable {
   public:
     enum class ContentType { Standard = 0, Password = 1 };
@@ -34,6 +35,7 @@ class InputField : public Selectable {
     Ref<Graphic> placeholder;
     Callbacks<std::string> onValueChanged;
     Callbacks<std::string> onEndEdit;
+    Callbacks<std::string> onSubmit;
 
     template <class V>
     void Fields(V& v) {
@@ -45,6 +47,7 @@ class InputField : public Selectable {
         v("placeholder", placeholder);
         v("onValueChanged", onValueChanged);
         v("onEndEdit", onEndEdit);
+        v("onSubmit", onSubmit);
     }
 
     const std::string& text() const { return text_; }

@@ -34,11 +34,13 @@ void ErrorPanel::Start() {
 
 void ErrorPanel::Show(const std::string& errorMessage) {
     if (errorLabel) errorLabel->SetText(errorMessage);
+    showing_ = true;
     CatchTaps(canvasGroup, true);
     Play(showTween, true);
 }
 
 void ErrorPanel::Hide() {
+    showing_ = false;
     CatchTaps(canvasGroup, false);
     Play(showTween, false);
 }

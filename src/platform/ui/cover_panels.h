@@ -37,10 +37,12 @@ class ErrorPanel : public host::Component {
 
     void Show(const std::string& errorMessage);
     void Hide();
+    bool showing() const { return showing_; }
 
   private:
     host::Ref<TweenAlpha_Vask> showTween;
     host::Ref<host::CanvasGroup> canvasGroup;
+    bool showing_ = false;
 };
 
 }  // namespace Corvane::Quorbit::UI

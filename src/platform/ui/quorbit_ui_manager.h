@@ -181,6 +181,11 @@ class QuorbitUIManager : public host::Component {
     void ShowLocationServicesOffWindow();
     void HideLocationServicesOffWindow();
 
+    // The Escape key: closes the top-most open window as its own close does (its close button,
+    // else a tap on the dimming layer), ending an edit first as that tap would. False when no
+    // window of the overlay is open.
+    bool CloseTopWindow();
+
   private:
     void OnSuccessfulLogin();
     void OnSuccessfulAutoLogin();

@@ -1,5 +1,9 @@
 // The overlay manager's windows: opening and closing the overlay, the dimming layers, the sign-in
 // invitation, the locked-game warning, certificate e-mails, location windows and platform pages.
+#include <functional>
+#include <utility>
+
+#include "host/ui/input_field.h"
 #include "platform/account/current_ludor.h"
 #include "platform/account/web_comms.h"
 #include "platform/localization/tarn_localized_text.h"
@@ -214,5 +218,36 @@ void QuorbitUIManager::ShowLocationServicesOffWindow() {
 }
 
 void QuorbitUIManager::HideLocationServicesOffWindow() { CloseOverlay(); }
+
+bool QuorbitUIManager::CloseTopWindow() {
+    const auto shown = [](const host::Ref<UI::SimplePanel>& panel) { return panel && panel->showing; };
+    // Top-most first, as the template stacks them. The prompts and the forms have no close
+    // button: a tap beside them, on the dimming layer, closes them.
+    const std::pair<bool, std::function<void()>> windows[] = {
+        {webViewController && webViewController->pageOpen(),
+         [this] { webViewController->CloseWebButton_OnClick(); }},
+        {shown(emailCertificateNotification), [this] { HidePanel(emailCertificateNotification); }},
+        {shown(emailCertificateChickenbox), [this] { HideEmailCertificateChickenbox(); }},
+        {shown(locationServicesOffWindow), [this] { HideLocationServicesOffWindow(); }},
+        {shown(locationPermissionWindow), [this] { LocationPermissionDeny_OnTap(); }},
+        {dynamicAdPopup && dynamicAdPopup->showing(),
+         [this] {
+             dynamicAdPopup->Hide();
+             SetDark(overlayFade, false);
+         }},
+        {shown(gameLockedWarningPopup) || shown(signInPromptPopup), [this] { Darkener_OnTap(); }},
+        {badgePopup && badgePopup->showing(), [this] { badgePopup->ContinueButton_OnTap(); }},
+        {shown(signInPanel) && signInErrorPanel && signInErrorPanel->showing(),
+         [this] { signInErrorPanel->Hide(); }},
+        {FormOpen(), [this] { Darkener_OnTap(); }},
+    };
+    for (const auto& [open, close] : windows) {
+        if (!open) continue;
+        if (host::InputField* editing = host::InputField::Focused()) editing->DeactivateInputField();
+        close();
+        return true;
+    }
+    return false;
+}
 
 }  // namespace Corvane::Quorbit

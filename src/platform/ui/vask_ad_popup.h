@@ -31,6 +31,7 @@ class VaskAdPopup : public host::Component {
     void ShowAd(const host::Texture& texture, const std::string& text, const std::string& _url);
     void Hide();
     void VisitLink_OnClick();
+    bool showing() const { return popupPanel && popupPanel->showing; }
 };
 
 }  // namespace Corvane::Quorbit

@@ -36,6 +36,7 @@ class VaskBadgePopup : public host::Component {
     void ShowBadge(std::shared_ptr<Badge> newBadge, bool offline);
     void ContinueButton_OnTap();
     void Hide();
+    bool showing() const { return popupPanel && popupPanel->showing; }
 
   private:
     std::shared_ptr<Badge> currentBadge;

@@ -43,6 +43,8 @@ class WebViewController : public host::Component {
     void OpenURLInBrowser();
 
     const std::string& currentURL() const { return currentURL_; }
+    // A page is open from OpenURL until its close button.
+    bool pageOpen() const { return !currentURL_.empty(); }
     host::WebView* webView() const { return webView_.get(); }
 
   private:

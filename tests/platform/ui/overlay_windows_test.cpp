@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/render/animator.h"
+#include "host/ui/input_field.h"
 #include "platform/account/badge_controller.h"
 #include "platform/ui/overlay_fixture.h"
 #include "platform/ui/vask_ad_popup.h"
@@ -264,3 +265,100 @@ TEST_F(OverlayWindowsTest, TheLauncherOpensTheBrowserOrTheOverlaysWebView) {
 }
 
 }  // namespace
+
+using Manager = Corvane::Quorbit::QuorbitUIManager;
+
+// Escape closes the top-most window as that window's own close does; what lay under it stays.
+struct EscapeCase {
+    const char* name;
+    std::function<void(Manager&)> open;
+    const char* closes;
+    const char* staysOpen;  // or nullptr
+    bool signedIn = false;
+};
+
+class EscapeTest : public OverlayWindowsTest, public ::testing::WithParamInterface<EscapeCase> {};
+
+TEST_P(EscapeTest, ClosesTheTopWindowThenTheOneUnderIt) {
+    const EscapeCase& c = GetParam();
+    if (c.signedIn) SignedInAs("Ada", "Lovelace");
+    c.open(*manager);
+    Step();
+    ASSERT_TRUE(Showing(c.closes));
+    ASSERT_TRUE(manager->CloseTopWindow());
+    Step();
+    EXPECT_FALSE(Showing(c.closes));
+    if (c.staysOpen) {
+        EXPECT_TRUE(Showing(c.staysOpen));
+        EXPECT_TRUE(manager->CloseTopWindow());
+        EXPECT_FALSE(Showing(c.staysOpen));
+    }
+    EXPECT_FALSE(manager->CloseTopWindow()) << "nothing is left open";
+    EXPECT_FALSE(Dark("OverlayFade"));
+    EXPECT_FALSE(Dark("WindowFade"));
+}
+
+const auto kShowAd = [](Manager& m) {
+    m.dynamicAdPopup->ShowAd(host::LoadPicture("Images/Quorbit/bronze_badge"), "",
+                             "https://sponsor.example/");
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, EscapeTest,
+    ::testing::Values(
+        EscapeCase{"SignInForm", [](Manager& m) { m.MainButton_OnTap(); }, "SignInPanel", nullptr},
+        EscapeCase{"Menu", [](Manager& m) { m.MainButton_OnTap(); }, "MainMenuPanel", nullptr, true},
+        EscapeCase{"CertificateQuestion",
+                   [](Manager& m) {
+                       m.MainButton_OnTap();
+                       m.ShowEmailCertificateChickenbox();
+                   },
+                   "EmailCertificateChickenbox", "MainMenuPanel", true},
+        EscapeCase{"CertificateResult",
+                   [](Manager& m) {
+                       m.MainButton_OnTap();
+                       m.EmailFailed();
+                   },
+                   "EmailCertificateNotification", "MainMenuPanel", true},
+        EscapeCase{"LocationQuestion", [](Manager& m) { m.ShowLocationPermissionWindow(); },
+                   "LocationPermissionWindow", nullptr},
+        EscapeCase{"LocationOff", [](Manager& m) { m.ShowLocationServicesOffWindow(); },
+                   "LocationServicesOffWindow", nullptr},
+        EscapeCase{"Sponsor", kShowAd, "DynamicAdPopup", nullptr},
+        EscapeCase{"Invitation", [](Manager& m) { m.NagUserToSignUp(); }, "SignInPromptPopup", nullptr},
+        EscapeCase{"LockedGame", [](Manager& m) { m.ShowLockedWarningPrompt(); }, "GameLockedWarningPopup",
+                   nullptr},
+        EscapeCase{"OfflineBadge", [](Manager& m) { m.ShowOfflineBronzeBadge(); }, "BadgePopup",
+                   "SignInPromptPopup"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OverlayWindowsTest, EscapeClosesThePageBeforeTheMenuUnderIt) {
+    SignedInAs("Ada", "Lovelace");
+    manager->MainButton_OnTap();
+    manager->ProfileButton_OnTap();
+    pages.last()->FireLoaded(pages.last()->loads.back());
+    Step();
+    ASSERT_TRUE(pages.last()->visible());
+    ASSERT_TRUE(manager->CloseTopWindow());
+    Step();
+    EXPECT_FALSE(pages.last()->visible());
+    EXPECT_FALSE(manager->webViewController->pageOpen());
+    EXPECT_TRUE(Showing("MainMenuPanel"));
+    EXPECT_TRUE(manager->CloseTopWindow());
+    EXPECT_FALSE(Showing("MainMenuPanel"));
+}
+
+TEST_F(OverlayWindowsTest, EscapeClosesTheSignInErrorThenTheFormEndingTheEdit) {
+    manager->MainButton_OnTap();
+    auto* email = Find<host::InputField>("SignInPanel/EmailField");
+    email->ActivateInputField();
+    manager->signInErrorPanel->Show("Login Error: wrong");
+    ASSERT_TRUE(manager->CloseTopWindow());
+    EXPECT_FALSE(manager->signInErrorPanel->showing());
+    EXPECT_TRUE(Showing("SignInPanel")) << "the error lay over the form";
+    EXPECT_FALSE(email->isFocused()) << "as a tap beside the field would";
+    email->ActivateInputField();
+    ASSERT_TRUE(manager->CloseTopWindow());
+    EXPECT_FALSE(Showing("SignInPanel"));
+    EXPECT_EQ(host::InputField::Focused(), nullptr);
+}

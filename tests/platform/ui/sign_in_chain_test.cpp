@@ -142,6 +142,30 @@ TEST_F(SignInChainTest, AWrongPasswordShowsThePlatformsMessage) {
     EXPECT_FALSE(WebComms::loggingIn);
 }
 
+class EnterSignInTest : public SignInChainTest, public ::testing::WithParamInterface<const char*> {};
+
+// Enter in either field sends the form as its button does; Tab only moves on.
+TEST_P(EnterSignInTest, EnterInAFieldSignsIn) {
+    Open();
+    WaitForTheButton();
+    Tap("QuorbitButtonSlot/QuorbitButton");
+    Tap("SignInPanel/EmailField");
+    host::Input::QueueText(platformtest::kEmail);
+    host::Input::QueueKey(host::EditKey::Tab);
+    host::Input::QueueText(platformtest::kPassword);
+    Step();
+    EXPECT_FALSE(WebComms::loggingIn) << "Tab does not send the form";
+    Find<host::InputField>(std::string("SignInPanel/") + GetParam())->ActivateInputField();
+    host::Input::QueueKey(host::EditKey::Enter);
+    Step();
+    EXPECT_EQ(host::InputField::Focused(), nullptr);
+    EXPECT_EQ(host::Settings::GetString("Vask_Email"), platformtest::kEmail);
+    ASSERT_TRUE(StepUntil([&] { return Showing("MainMenuPanel"); }));
+    EXPECT_EQ(TextAt("MessageBanner/Sub"), "Orrin Tinker");
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, EnterSignInTest, ::testing::Values("EmailField", "PasswordField"));
+
 TEST_F(SignInChainTest, StoredTokensSignInByThemselvesAtTheNextStart) {
     Open();
     WaitForTheButton();
