@@ -14,15 +14,20 @@ function(orrin_library name)
 endfunction()
 
 # orrin_tests(NAME DEPS...): one GoogleTest binary from every .cpp in the calling folder. A caller
-# may set ORRIN_TEST_ENVIRONMENT to a list of VAR=value for every test of the binary.
+# may set ORRIN_TEST_ENVIRONMENT to a list of VAR=value for every test of the binary, and
+# ORRIN_TEST_FILTER to a GoogleTest filter for the tests CTest runs one by one.
 function(orrin_tests name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARGN} orrin_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE ORRIN_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
+  set(filter)
+  if(ORRIN_TEST_FILTER)
+    set(filter TEST_FILTER ${ORRIN_TEST_FILTER})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-                       PROPERTIES ENVIRONMENT "${ORRIN_TEST_ENVIRONMENT}")
+                       ${filter} PROPERTIES ENVIRONMENT "${ORRIN_TEST_ENVIRONMENT}")
 endfunction()
 
 # orrin_bench(NAME DEPS...): one Google Benchmark program from NAME.cpp.

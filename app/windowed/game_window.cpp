@@ -12,6 +12,8 @@
 #include "host/engine.h"
 #include "host/input/input.h"
 #include "host/log.h"
+#include "host/render/picture_bytes.h"
+#include "windowed/picture_cache.h"
 #include "windowed/screenshot.h"
 #include "windowed/sdl_audio.h"
 
@@ -41,11 +43,14 @@ GameWindow::Libraries::Libraries() {
     // Without them labels or pictures are missing, each logged where it is drawn; the game goes on.
     if (TTF_Init() != 0) Warn("No fonts");
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) Warn("No PNG pictures");
+    if ((IMG_Init(IMG_INIT_JPG) & IMG_INIT_JPG) == 0) Warn("No JPEG pictures");
+    host::SetPictureDecoder(DecodePicture);
     started_ = true;
 }
 
 GameWindow::Libraries::~Libraries() {
     if (!started_) return;
+    host::SetPictureDecoder(nullptr);
     IMG_Quit();
     TTF_Quit();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -1,6 +1,8 @@
 #include "host/engine.h"
 
+#include "host/credentials/credentials.h"
 #include "host/log.h"
+#include "host/net/web_requests.h"
 
 namespace host {
 
@@ -35,15 +37,18 @@ void Engine::Frame(float dt) {
     // 2. Clocks, then the physics steps that are due.
     AdvanceClock(dt);
     RunFixedSteps();
-    // 3. Taps: UI first, then world colliders.
+    // 3. Web transfers and the credential store, so what finished is seen by this frame's code.
+    WebRequests::Poll();
+    Credentials::Poll();
+    // 4. Taps: UI first, then world colliders.
     if (inputPhase_) inputPhase_();
-    // 4. Start for newcomers, then Update for everyone live.
+    // 5. Start for newcomers, then Update for everyone live.
     StartAndUpdate();
-    // 5. Routines whose waits are over.
+    // 6. Routines whose waits are over.
     scheduler_.ResumeDue();
-    // 6. What was marked for destruction.
+    // 7. What was marked for destruction.
     DestroyMarked();
-    // 7. Drawing, when a front end draws.
+    // 8. Drawing, when a front end draws.
     if (renderPhase_) renderPhase_();
 }
 

@@ -63,8 +63,8 @@ int WriteFully(int fd, std::string_view text) {
     return 0;
 }
 
-int WriteDurably(int fd, std::string_view text) {
-    if (::fchmod(fd, 0644) != 0) return errno;
+int WriteDurably(int fd, std::string_view text, int mode) {
+    if (::fchmod(fd, static_cast<mode_t>(mode)) != 0) return errno;
     if (int error = WriteFully(fd, text)) return error;
     return ::fsync(fd) == 0 ? 0 : errno;
 }
@@ -127,14 +127,14 @@ std::optional<std::string> Files::ReadAll(const std::string& path) {
     return text;
 }
 
-bool Files::WriteAll(const std::string& path, std::string_view text) {
+bool Files::WriteAll(const std::string& path, std::string_view text, int mode) {
     constexpr std::string_view kCouldNotWrite = "Could not write the file ";
     std::string folder = FolderOf(path);
     std::string temp = folder + "/." + NameOf(path) + ".tmp-XXXXXX";
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return Failed(kCouldNotWrite, path, errno);
 
-    int error = WriteDurably(fd, text);
+    int error = WriteDurably(fd, text, mode);
     if (::close(fd) != 0 && !error) error = errno;
     if (!error && ::rename(temp.c_str(), path.c_str()) != 0) error = errno;
     if (error) {

@@ -20,9 +20,12 @@ class Files {
 
     static bool Exists(const std::string& path);
     static std::optional<std::string> ReadAll(const std::string& path);
+    // Readable by the owner alone, for keys and sealed secrets.
+    static constexpr int kOwnerOnly = 0600;
+
     // Atomic: readers and crashes see either the previous file or the whole new text, never a mix.
     // On failure the previous file stays as it was.
-    static bool WriteAll(const std::string& path, std::string_view text);
+    static bool WriteAll(const std::string& path, std::string_view text, int mode = 0644);
     // Makes the file empty, creating it when missing.
     static bool Create(const std::string& path);
     static bool Append(const std::string& path, std::string_view text);

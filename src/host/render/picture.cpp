@@ -53,6 +53,7 @@ bool ReadPicture(JsonReader& reader, const Json& node, Picture& picture, Load lo
 const std::string& Texture::path() const { return data_ ? data_->path : kNone; }
 const std::string& Texture::name() const { return data_ ? data_->name : kNone; }
 const std::string& Texture::file() const { return data_ ? data_->file : kNone; }
+const std::string& Texture::bytes() const { return data_ ? data_->bytes : kNone; }
 
 Sprite Sprite::Create(Texture texture, Rect rect, Vector2 pivot) {
     Sprite sprite;

@@ -23,18 +23,25 @@ class Texture {
 
     const std::string& path() const;
     const std::string& name() const;
+    // Empty for a picture made from bytes.
     const std::string& file() const;
+    // The encoded picture when it was made from bytes (a download); empty for one from a file.
+    const std::string& bytes() const;
+    // Reads expired once the last handle to this picture is gone; front ends key caches by it.
+    std::weak_ptr<const void> Watch() const { return data_; }
     // Pixels; 0 when the file's size could not be read.
     int width() const { return data_ ? data_->width : 0; }
     int height() const { return data_ ? data_->height : 0; }
 
   private:
     friend Texture LoadPicture(std::string_view resourcePath);
+    friend Texture PictureFromBytes(std::string bytes, std::string_view source);
 
     struct Data {
         std::string path;
         std::string name;
         std::string file;
+        std::string bytes;
         int width = 0;
         int height = 0;
     };

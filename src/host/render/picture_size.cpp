@@ -13,6 +13,17 @@ namespace {
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view kSpaces = " \t\r\n";
 
+uint32_t BigEndian16(std::string_view bytes, size_t at) {
+    return (static_cast<uint32_t>(static_cast<unsigned char>(bytes[at])) << 8) |
+           static_cast<unsigned char>(bytes[at + 1]);
+}
+
+// Start-of-frame markers: C0 to CF, except C4 (Huffman tables), C8 (reserved) and CC (arithmetic
+// coding conditions).
+bool IsFrameHeader(unsigned char marker) {
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
 uint32_t BigEndian32(std::string_view bytes, size_t at) {
     uint32_t value = 0;
     for (size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
@@ -83,6 +94,29 @@ std::optional<PictureSize> PngSize(std::string_view bytes) {
     if (bytes.size() < 24 || !bytes.starts_with(kPngSignature) || bytes.substr(12, 4) != "IHDR")
         return std::nullopt;
     return Positive(BigEndian32(bytes, 16), BigEndian32(bytes, 20));
+}
+
+std::optional<PictureSize> JpegSize(std::string_view bytes) {
+    if (!bytes.starts_with("\xFF\xD8")) return std::nullopt;
+    size_t at = 2;
+    while (at + 4 <= bytes.size()) {
+        if (static_cast<unsigned char>(bytes[at]) != 0xFF) return std::nullopt;
+        const auto marker = static_cast<unsigned char>(bytes[at + 1]);
+        // Fill bytes, and markers that stand alone without a length.
+        if (marker == 0xFF || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
+            at += marker == 0xFF ? 1 : 2;
+            continue;
+        }
+        const uint32_t length = BigEndian16(bytes, at + 2);
+        if (length < 2) return std::nullopt;
+        if (IsFrameHeader(marker)) {
+            // Length, sample precision, height, width.
+            if (length < 7 || at + 9 > bytes.size()) return std::nullopt;
+            return Positive(BigEndian16(bytes, at + 7), BigEndian16(bytes, at + 5));
+        }
+        at += 2 + length;
+    }
+    return std::nullopt;
 }
 
 std::optional<PictureSize> SvgSize(std::string_view text) {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace host {
+
+using CredentialEntries = std::map<std::string, std::string>;
+
+// Where the credentials are kept. Loading may take frames (a desktop keyring answers over D-Bus);
+// writes go out at once and never block a frame.
+class CredentialBackend {
+  public:
+    enum class State { Loading, Loaded, Failed };
+
+    virtual ~CredentialBackend() = default;
+
+    // Moves loading and writes on; called once per frame.
+    virtual void Poll() {}
+    virtual State state() const = 0;
+    // What loading found; empty until loaded.
+    virtual const CredentialEntries& loaded() const = 0;
+    // One key changed (no value: erased); `all` is every entry after the change.
+    virtual void Write(const std::string& key, const std::optional<std::string>& value,
+                       const CredentialEntries& all) = 0;
+    // Waits, within a bound, for writes still on their way.
+    virtual void Flush() {}
+};
+
+}  // namespace host
