@@ -23,6 +23,8 @@ std::optional<std::string> RunStep(Player& player, const WalkStep& step) {
             return player.Advance();
         case WalkStep::Kind::ExpectScene:
             return player.ExpectScene(step.target);
+        case WalkStep::Kind::Type:
+            return player.Type(step.target, step.text);
         case WalkStep::Kind::Wait:
             player.Wait(step.seconds);
             break;

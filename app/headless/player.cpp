@@ -6,12 +6,14 @@
 #include "headless/game_state.h"
 #include "host/engine.h"
 #include "host/input/input.h"
+#include "host/ui/input_field.h"
 
 namespace headless {
 
 namespace {
 
 const char* const kNoObject = "no active object there";
+const char* const kNoTextField = "nothing there takes text";
 
 }  // namespace
 
@@ -58,6 +60,17 @@ std::optional<std::string> Player::Advance() {
     }
     if (!OpenTextBox()) return std::nullopt;
     return "the text box was still open after " + std::to_string(kMostAdvanceTaps) + " taps";
+}
+
+std::optional<std::string> Player::Type(const std::string& path, const std::string& text) {
+    if (auto stuck = Tap(path)) return stuck;
+    const host::InputField* field = host::InputField::Focused();
+    const host::SceneObject* object = game_.engine().FindObject(path);
+    if (!field || !object || field->gameObject() != object) return kNoTextField;
+    host::Input::QueueText(text);
+    host::Input::QueueKey(host::EditKey::Enter);
+    Frame();
+    return std::nullopt;
 }
 
 std::optional<std::string> Player::ExpectScene(const std::string& scene) {

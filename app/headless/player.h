@@ -36,6 +36,8 @@ class Player {
     // Once the scene has settled, taps the open text box until no text waits to be read.
     std::optional<std::string> Advance();
     std::optional<std::string> ExpectScene(const std::string& scene);
+    // Taps the input field at `path` as Tap does, types `text` into it and presses Enter.
+    std::optional<std::string> Type(const std::string& path, const std::string& text);
     // Taps where the object lies at once, whatever is in front of it, and steps the frame that
     // delivers it.
     void TapBlindly(const host::SceneObject& object);

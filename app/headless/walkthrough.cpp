@@ -4,6 +4,7 @@
 
 #include "host/json.h"
 #include "host/resources.h"
+#include "host/utf8.h"
 
 namespace headless {
 
@@ -14,7 +15,8 @@ const char* const kNoFile = "no walkthrough.json in the content folder";
 const char* const kNotJson = "walkthrough.json is not JSON: ";
 const char* const kNoSteps = R"(walkthrough.json: expected {"steps": [...]})";
 const char* const kBadStep =
-    R"(: expected one of {"tap": "Path"}, {"advance": true}, {"expectScene": "Name"}, {"wait": seconds})";
+    R"(: expected one of {"tap": "Path"}, {"advance": true}, {"expectScene": "Name"}, {"wait": seconds}, )"
+    R"({"type": "Path", "text": "..."})";
 
 std::optional<WalkStep> ReadStep(const host::Json& node) {
     if (!node.is_object()) return std::nullopt;
@@ -23,7 +25,13 @@ std::optional<WalkStep> ReadStep(const host::Json& node) {
     const host::Json& tap = host::Member(node, "tap");
     const host::Json& scene = host::Member(node, "expectScene");
     const host::Json& wait = host::Member(node, "wait");
-    if (tap.is_string()) {
+    const host::Json& type = host::Member(node, "type");
+    const host::Json& text = host::Member(node, "text");
+    if (type.is_string() && text.is_string()) {
+        step.kind = WalkStep::Kind::Type;
+        step.target = type.get<std::string>();
+        step.text = text.get<std::string>();
+    } else if (tap.is_string()) {
         step.kind = WalkStep::Kind::Tap;
         step.target = tap.get<std::string>();
     } else if (host::Member(node, "advance") == true) {
@@ -83,6 +91,9 @@ std::string Describe(const WalkStep& step) {
             return "advance";
         case WalkStep::Kind::ExpectScene:
             return "expectScene \"" + step.target + "\"";
+        case WalkStep::Kind::Type:
+            return "type " + std::to_string(host::utf8::Length(step.text)) + " characters into \"" +
+                   step.target + "\"";
         case WalkStep::Kind::Wait:
             break;
     }

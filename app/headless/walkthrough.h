@@ -11,19 +11,23 @@
 //         {"tap": "MenuUI/NewGame", "note": "a new game"},
 //         {"expectScene": "Bedroom"},
 //         {"advance": true},
-//         {"wait": 1.5}
+//         {"wait": 1.5},
+//         {"type": "Overlay/Email", "text": "ana@example.org"}
 //     ]}
 //
 // "tap" taps that object by path once it can be tapped; "advance" reads the open text box to its
-// end; "expectScene" waits for that scene to be the active one; "wait" lets game seconds pass.
+// end; "expectScene" waits for that scene to be the active one; "wait" lets game seconds pass;
+// "type" taps the input field at that path, types the text into it and presses Enter.
 namespace headless {
 
 struct WalkStep {
-    enum class Kind { Tap, Advance, ExpectScene, Wait };
+    enum class Kind { Tap, Advance, ExpectScene, Wait, Type };
 
     Kind kind = Kind::Wait;
-    // The object path of a tap, the scene of an expectScene.
+    // The object path of a tap or a type, the scene of an expectScene.
     std::string target;
+    // What a type step types.
+    std::string text;
     float seconds = 0;
     std::string note;
 };
@@ -37,7 +41,8 @@ std::optional<Walkthrough> ParseWalkthrough(std::string_view text, std::string* 
 // content/walkthrough.json of the current content folder.
 std::optional<Walkthrough> LoadWalkthrough(std::string* error);
 
-// The step as a person reads it: tap "Bedroom/Lamp", advance, expectScene "Kitchen", wait 1.5.
+// The step as a person reads it: tap "Bedroom/Lamp", advance, expectScene "Kitchen", wait 1.5,
+// type 15 characters into "Overlay/Email" (what is typed may be a password, so it is not shown).
 std::string Describe(const WalkStep& step);
 
 }  // namespace headless

@@ -5,10 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "windowed/keyboard_input.h"
 #include "windowed/letterbox.h"
 #include "windowed/painter.h"
 #include "windowed/pointer_input.h"
 #include "windowed/sdl_ptr.h"
+#include "windowed/webkit_web_views.h"
 #include "windowed/window_options.h"
 
 namespace host {
@@ -22,7 +24,9 @@ namespace orrin::windowed {
 // SDL_mixer the audio backend. The engine must outlive it.
 //
 // Keys: F11 switches full screen, F12 saves a screenshot in the data folder, Space and Enter run
-// the options' onAdvanceKey.
+// the options' onAdvanceKey. While an input field is typed into, the other keys are its own.
+//
+// In-app pages (host::WebView) open in WebKitGTK over the game's screen while it is open.
 class GameWindow {
   public:
     // Nothing when there is no display to open a window on (logged); the caller plays headless.
@@ -67,6 +71,8 @@ class GameWindow {
     void HandleKey(const SDL_KeyboardEvent& key);
     // Keeps the letterbox and host::Screen in line with the window's drawable size.
     void Refit();
+    // Where the letterboxed screen lies on the display, for the pages over it.
+    ScreenPlacement Placement() const;
     void Render();
 
     host::Engine& engine_;
@@ -76,11 +82,13 @@ class GameWindow {
     RendererPtr renderer_;
     std::unique_ptr<Painter> painter_;
     PointerInput pointers_;
+    KeyboardInput keyboard_;
     Letterbox letterbox_;
     bool vsync_ = false;
     bool closed_ = false;
     bool screenshotAsked_ = false;
     bool ownsAudio_ = false;
+    WebKitWebViews* webViews_ = nullptr;
 };
 
 }  // namespace orrin::windowed

@@ -21,7 +21,8 @@ namespace orrin::windowed {
 
 // Draws what the engine's loaded scenes show into the letterboxed screen: the main camera's
 // background, then the world's renderers in depth order, then the UI's graphics canvas by canvas
-// in hierarchy order. A scroll view's content shows only within its viewport.
+// in hierarchy order. A scroll view's content shows only within its viewport. The input field being
+// typed into shows a blinking caret in its label.
 //
 // A sprite is as large in the world as its picture's pixels at kSpritePixelsPerUnit, scaled by its
 // object; a renderer with a material shows its main texture on a unit square around its object,
@@ -53,6 +54,8 @@ class Painter {
     void DrawUi();
     void DrawGraphic(const host::Graphic& graphic);
     void DrawText(const host::Text& text, const host::Rect& screen, float pixelsPerUnit, host::Color tint);
+    // The blinking caret of the field being typed into, when `text` is where it shows its text.
+    void DrawCaret(const host::Text& text, const host::Rect& screen, int pixelSize, host::Color tint);
 
     // `part` of `picture` (its pixels from its lower left) in `texture`'s pixels from its top left.
     static std::optional<SDL_Rect> SourceOf(SDL_Texture* texture, const host::Texture& picture,

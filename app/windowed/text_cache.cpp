@@ -71,6 +71,15 @@ TextCache::Rendered TextCache::Get(const std::string& text, int pixelSize, int w
     return {entry.texture.get(), entry.width, entry.height};
 }
 
+TextCache::Extent TextCache::Measure(const std::string& text, int pixelSize) {
+    if (pixelSize <= 0) return {};
+    TTF_Font* font = Font(std::min(pixelSize, kLargestPixelSize));
+    if (!font) return {};
+    Extent extent{0, TTF_FontHeight(font)};
+    if (!text.empty() && TTF_SizeUTF8(font, text.c_str(), &extent.width, nullptr) != 0) extent.width = 0;
+    return extent;
+}
+
 void TextCache::EndFrame() {
     ++frame_;
     std::erase_if(rendered_, [&](const auto& item) { return frame_ - item.second.lastUsed > kKeepFrames; });

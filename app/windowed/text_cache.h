@@ -27,6 +27,13 @@ class TextCache {
     // `text` at `pixelSize`, its lines wrapped at `wrapWidth` pixels (0: only at line breaks) and
     // justified within the block. Nothing for an empty text or when the font cannot be read.
     Rendered Get(const std::string& text, int pixelSize, int wrapWidth, TextJustify justify);
+    // The width of `text` on one line and the font's line height, in pixels at `pixelSize`; zeros
+    // when the font cannot be read.
+    struct Extent {
+        int width = 0;
+        int height = 0;
+    };
+    Extent Measure(const std::string& text, int pixelSize);
 
     // Once per drawn frame.
     void EndFrame();

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "host/engine.h"
+#include "host/time.h"
 #include "host/ui/canvas.h"
 #include "host/ui/canvas_group.h"
 #include "host/ui/graphic.h"
+#include "host/ui/input_field.h"
 #include "host/ui/rect_transform.h"
 #include "host/ui/scroll_rect.h"
 #include "windowed/painter.h"
@@ -14,6 +16,8 @@
 namespace orrin::windowed {
 
 namespace {
+
+constexpr double kCaretBlinkSeconds = 1.0;
 
 host::Rect Intersect(const host::Rect& a, const host::Rect& b) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -115,6 +119,7 @@ void Painter::DrawText(const host::Text& text, const host::Rect& screen, float p
     const int row = anchor / 3;     // upper, middle, lower
     const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * pixelsPerUnit));
     const int wrapWidth = static_cast<int>(std::lround(screen.width));
+    DrawCaret(text, screen, pixelSize, tint);
     const TextCache::Rendered rendered =
         texts_.Get(text.text, pixelSize, wrapWidth, static_cast<TextJustify>(column));
     if (!rendered.texture) return;
@@ -127,6 +132,25 @@ void Painter::DrawText(const host::Text& text, const host::Rect& screen, float p
     blit.screen = {x, y, width, height};
     blit.tint = tint;
     Draw(blit);
+}
+
+void Painter::DrawCaret(const host::Text& text, const host::Rect& screen, int pixelSize, host::Color tint) {
+    const host::InputField* field = host::InputField::Focused();
+    if (!field || field->textComponent.get() != &text) return;
+    // On for the first half of every second of real time.
+    if (std::fmod(host::Time::unscaledTime(), kCaretBlinkSeconds) >= kCaretBlinkSeconds / 2) return;
+    const std::string shown = field->displayText();
+    const TextCache::Extent line = texts_.Measure(shown, pixelSize);
+    const TextCache::Extent before = texts_.Measure(shown.substr(0, field->displayCaret()), pixelSize);
+    if (line.height <= 0) return;
+    const int anchor = std::clamp(static_cast<int>(text.alignment), 0, 8);
+    const float column = static_cast<float>(anchor % 3), row = static_cast<float>(anchor / 3);
+    const float width = static_cast<float>(line.width), height = static_cast<float>(line.height);
+    const float x =
+        std::round(screen.x + (screen.width - width) * column / 2) + static_cast<float>(before.width);
+    const float y = std::round(screen.y + (screen.height - height) * (2 - row) / 2);
+    const float thickness = std::max(1.0f, std::round(static_cast<float>(pixelSize) / 14));
+    Fill({x, y, thickness, height}, tint);
 }
 
 }  // namespace orrin::windowed

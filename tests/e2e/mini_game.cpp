@@ -85,13 +85,20 @@ std::string Listener(const std::string& channel, const std::string& response, co
            call + R"("}]}})";
 }
 
-std::string Menu() {
+const char* const kNameField = R"(,
+        {"name": "Name", "components": [
+            {"type": "RectTransform", "fields": {"anchoredPosition": [0, 200], "sizeDelta": [300, 50]}},
+            {"type": "Image"},
+            {"type": "InputField", "fields": {"characterLimit": 5}}]})";
+
+std::string Menu(bool nameField) {
     return std::string(R"({"objects": [)") + kSceneChanger + "," + kGameSaver + R"(,
     {"name": "Menu", "components": [{"type": "MainMenuController", "fields": {
         "gameData": {"asset": "GameData"}, "continueButton": {"object": "MenuUI/Continue"}}}]},
     {"name": "MenuUI", "components": [{"type": "Canvas"}], "children": [)" +
            Button("NewGame", 0, 100, "Menu", "MainMenuController", "StartNewGame") + "," +
-           Button("Continue", 0, 0, "Menu", "MainMenuController", "ContinueGame") + "]}]}";
+           Button("Continue", 0, 0, "Menu", "MainMenuController", "ContinueGame") +
+           (nameField ? kNameField : "") + "]}]}";
 }
 
 std::string WorldThing(const std::string& name, const std::string& type, int x, const std::string& fields) {
@@ -213,7 +220,7 @@ void WriteMiniGame(const std::string& folder, const MiniGame& game) {
     for (const auto& [name, text] : kAssets) Write(folder, std::string("assets/") + name, text);
     for (const auto& [name, text] : kDialogues) Write(folder, std::string("Json/") + name, text);
     Write(folder, "build", R"({"scenes": ["MainMenu", "Bedroom", "Epilogue"]})");
-    Write(folder, "scenes/MainMenu", Menu());
+    Write(folder, "scenes/MainMenu", Menu(game.nameField));
     Write(folder, "scenes/Bedroom", Bedroom(game.trap));
     Write(folder, "scenes/Epilogue", Epilogue());
     Write(folder, "walkthrough", game.walkthrough.empty() ? kMiniWalkthrough : game.walkthrough);

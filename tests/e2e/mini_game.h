@@ -12,6 +12,8 @@ namespace e2etest {
 struct MiniGame {
     // Adds "UI/Trap", a button that makes the room refuse taps for good with nothing open.
     bool trap = false;
+    // Adds "MenuUI/Name", an input field of at most 5 characters, to the menu.
+    bool nameField = false;
     // content/walkthrough.json; empty: kMiniWalkthrough.
     std::string walkthrough;
 };

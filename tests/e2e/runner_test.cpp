@@ -4,6 +4,7 @@
 #include "e2e/mini_game.h"
 #include "headless/explorer.h"
 #include "headless/game_state.h"
+#include "host/ui/input_field.h"
 #include "story/achievement_manager.h"
 
 namespace e2etest {
@@ -57,9 +58,12 @@ TEST_F(RunnerTest, AutoplaySaysWhereItGotStuck) {
         {R"({"steps": [{"tap": "MenuUI/NewGame"}, {"expectScene": "Bedroom"}]})",
          "autoplay: stuck after the last step (2) in scene Bedroom: the walkthrough ended before the "
          "Epilogue"},
+        {R"({"steps": [{"type": "MenuUI/NewGame", "text": "hunter2"}]})",
+         R"(autoplay: stuck at step 1 of 1 (type 7 characters into "MenuUI/NewGame") in scene MainMenu: )"
+         "nothing there takes text"},
         {R"({"steps": [{"jump": 1}]})",
          R"(autoplay: walkthrough.json step 1: expected one of {"tap": "Path"}, {"advance": true}, )"
-         R"({"expectScene": "Name"}, {"wait": seconds})"},
+         R"({"expectScene": "Name"}, {"wait": seconds}, {"type": "Path", "text": "..."})"},
     };
     for (const StuckCase& c : cases) {
         out.str("");
@@ -77,6 +81,20 @@ TEST_F(RunnerTest, AdvanceWaitsForTheSceneAndReadsEveryLine) {
     EXPECT_EQ(out.str(),
               "[Bedroom] Orrin: Morning already?\n[Bedroom] Orrin: Where did I put that charger?\n");
     EXPECT_EQ(headless::OpenTextBox(), nullptr);
+}
+
+TEST_F(RunnerTest, TypeTapsTheFieldTypesAndEndsTheEditWithoutShowingTheText) {
+    StartMini(
+        {.nameField = true, .walkthrough = R"({"steps": [{"type": "MenuUI/Name", "text": "Orrin\tthe cat"},
+                                            {"type": "MenuUI/Nowhere", "text": "hunter2"}]})"});
+    const headless::Walkthrough walkthrough = Walkthrough();
+    Play(walkthrough, 0, 1);
+    const auto* field = game().engine().FindObject("MenuUI/Name")->GetComponent<host::InputField>();
+    EXPECT_EQ(field->text(), "Orrin") << "typed as a player types: no tab, no more than the limit";
+    EXPECT_EQ(host::InputField::Focused(), nullptr) << "Enter ended the edit";
+    EXPECT_EQ(player().taps(), 1);
+    EXPECT_EQ(headless::Autoplay(game(), out), 1);
+    EXPECT_EQ(out.str().find("hunter2"), std::string::npos) << out.str();
 }
 
 TEST_F(RunnerTest, ExploringAWellMadeGameFindsNoSoftlock) {

@@ -226,6 +226,39 @@ const Breakage kBreakages[] = {
      "assets/quests/Intro.json", R"(template "Prefabs/LampPuzzle" has no MinigameData)"},
     {"DialogueFileNotJson", [](const std::string& dir) { std::ofstream(dir + "/Json/Asides.json") << "{"; },
      "Json", "Dialogue file is not valid JSON: Json/Asides"},
+    {"ClipThatCannotPlay",
+     [](const std::string& dir) {
+         EditJson(dir, "animations/BadgeIn.json", [](Json& clip) { clip["length"] = 0; });
+     },
+     "animations/BadgeIn.json", "length: must be more than 0 seconds"},
+    {"StateWithAMissingClip",
+     [](const std::string& dir) {
+         EditJson(dir, "scenes/Epilogue.json", [](Json& scene) {
+             scene["objects"][1]["components"][2]["fields"]["states"][0]["clip"] = "animations/BadgeOut";
+         });
+     },
+     "scenes/Epilogue.json", "Animation clip not found: animations/BadgeOut"},
+    {"StateNamedTwice",
+     [](const std::string& dir) {
+         EditJson(dir, "scenes/Epilogue.json", [](Json& scene) {
+             Json& states = scene["objects"][1]["components"][2]["fields"]["states"];
+             states.push_back(states[0]);
+         });
+     },
+     "scenes/Epilogue.json", R"(Animator at Badge, state "In": named twice; Play finds the first)"},
+    {"ClipAnimatingNothing",
+     [](const std::string& dir) {
+         EditJson(dir, "animations/BadgeIn.json", [](Json& clip) { clip["curves"][1]["path"] = "Shyne"; });
+     },
+     "scenes/Epilogue.json",
+     R"(Animator at Badge, state "In": clip "animations/BadgeIn" animates "color.a" of "Shyne", which is not below it)"},
+    {"ClipTargetWithoutTheComponent",
+     [](const std::string& dir) {
+         EditJson(dir, "scenes/Epilogue.json",
+                  [](Json& scene) { scene["objects"][1]["components"].erase(1); });
+     },
+     "scenes/Epilogue.json",
+     R"(clip "animations/BadgeIn" animates "alpha" of Badge, which has no CanvasGroup)"},
     {"MissingSetting",
      [](const std::string& dir) {
          EditJson(dir, "settings.json", [](Json& settings) { settings.erase("storeAddress"); });

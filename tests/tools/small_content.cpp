@@ -156,7 +156,15 @@ constexpr const char* kBedroom = R"({"objects": [
     {"name": "Start", "components": [{"type": "RoomStartPoint", "fields": {"connectingRoom": "Default"}}]}]})";
 
 constexpr const char* kEpilogue = R"({"objects": [
-    {"name": "Epilogue", "components": [{"type": "EpilogueScript", "fields": {"dialogueData": {"asset": "DialogueData"}}}]}]})";
+    {"name": "Epilogue", "components": [{"type": "EpilogueScript", "fields": {"dialogueData": {"asset": "DialogueData"}}}]},
+    {"name": "Badge", "components": [
+        {"type": "RectTransform"}, {"type": "CanvasGroup"},
+        {"type": "Animator", "fields": {"states": [{"name": "In", "clip": "animations/BadgeIn"}]}}],
+     "children": [{"name": "Shine", "components": [{"type": "RectTransform"}, {"type": "Image"}]}]}]})";
+
+constexpr const char* kBadgeIn = R"({"length": 0.5, "curves": [
+    {"property": "alpha", "curve": {"keys": [{"time": 0, "value": 0}, {"time": 0.5, "value": 1}]}},
+    {"path": "Shine", "property": "color.a", "curve": {"keys": [{"time": 0.5, "value": 1}]}}]})";
 
 constexpr const char* kLampPuzzle = R"({"name": "LampPuzzle", "components": [
     {"type": "MinigameData", "fields": {"minigameID": "lampPuzzle"}},
@@ -181,6 +189,7 @@ void WriteSmallContent(const std::string& dir) {
     Write(dir, "scenes/Bedroom.json", kBedroom);
     Write(dir, "scenes/Epilogue.json", kEpilogue);
     Write(dir, "Prefabs/LampPuzzle.json", kLampPuzzle);
+    Write(dir, "animations/BadgeIn.json", kBadgeIn);
     for (const char* picture : kPictures)
         Write(dir, picture, R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"/>)");
 }

@@ -9,7 +9,7 @@ namespace toolstest {
 
 // A small content folder that passes the check: a bedroom and an epilogue, one tool-choice puzzle,
 // two quests whose actions use every kind of reference the checker follows, dialogues opened by
-// quests, by a button and through a channel, and the pictures they all name.
+// quests, by a button and through a channel, the pictures they all name, and an animated badge.
 void WriteSmallContent(const std::string& dir);
 
 // Rewrites the JSON file `file` of the folder after `edit` has changed it.

@@ -10,6 +10,7 @@
 #include "host/asset_registry.h"
 #include "host/device/audio_clip.h"
 #include "host/files.h"
+#include "host/render/animation_clip.h"
 #include "host/render/picture.h"
 #include "host/resources.h"
 #include "host/scene_loader.h"
@@ -86,12 +87,13 @@ void LoadAssets(Content& content, Problems& problems) {
     content.quests = host::AssetRegistry::Instance().FindAll<Quest>();
 }
 
-// Reads the file with a fresh picture and sound cache, so every file reports what it lacks.
+// Reads the file with a fresh picture, sound and clip cache, so every file reports what it lacks.
 template <class Read>
 void LoadObjectFile(Content& content, Problems& problems, std::vector<ObjectFile>& into, std::string file,
                     std::string resourcePath, Read read) {
     host::ClearPictureCache();
     host::AudioClip::ClearCache();
+    host::AnimationClip::ClearCache();
     ObjectFile loaded{std::move(file), std::move(resourcePath), {}};
     bool ok = false;
     problems.Capture(loaded.file, [&] { ok = read(loaded); });

@@ -9,6 +9,7 @@
 #include "host/asset_registry.h"
 #include "host/device/audio_clip.h"
 #include "host/registry.h"
+#include "host/render/animation_clip.h"
 #include "host/render/picture.h"
 #include "host/resources.h"
 #include "host/scene_loader.h"
@@ -39,6 +40,7 @@ class CheckSession {
         host::SceneLoader::ClearTemplateCache();
         host::ClearPictureCache();
         host::AudioClip::ClearCache();
+        host::AnimationClip::ClearCache();
     }
 
     std::string previousRoot_;
@@ -57,6 +59,7 @@ void Check(const checker::Content& content, checker::Problems& problems) {
     references.CheckScenes();
     references.CheckDialogues();
     references.CheckSettings();
+    references.CheckAnimations();
     checker::CheckReachability(content, problems);
 }
 

@@ -7,6 +7,7 @@
 #include "content_checker/authored_calls.h"
 #include "content_checker/content.h"
 #include "content_checker/problems.h"
+#include "host/render/animation_clip.h"
 
 namespace checker {
 
@@ -23,6 +24,8 @@ class References {
     // The markup of every dialogue line, and dialogues defined twice.
     void CheckDialogues();
     void CheckSettings();
+    // Every clip file, and what the animators' clips animate (animation_checks.cpp).
+    void CheckAnimations();
 
   private:
     // ---- Quests (quest_checks.cpp)
@@ -36,6 +39,10 @@ class References {
     void CheckRooms();
     void CheckPresentation();
     void CheckStateChangers();
+
+    // ---- Animations (animation_checks.cpp)
+    void CheckClipTargets(const host::SceneObject& object, const host::AnimationClip& clip,
+                          std::string_view file, std::string_view context);
 
     // ---- What any of them names
     void CheckText(TextUse use, std::string_view text, std::string_view file, std::string_view context);

@@ -16,6 +16,7 @@ sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True  # no caches left in the source tree
 
 import art.all  # noqa: E402,F401  (registers every drawer)
+from animations import animation_clips  # noqa: E402
 from art import registry  # noqa: E402
 from assets import all_assets, dialogue_files  # noqa: E402
 from menu import epilogue_scene, main_menu_scene  # noqa: E402
@@ -112,6 +113,8 @@ def main():
         write_json(root, "assets/" + relative, document)
     for name, document in dialogue_files():
         write_json(root, "Json/" + name, document)
+    for name, document in animation_clips().items():
+        write_json(root, "animations/" + name, document)
     write_pictures(root, wanted)
     os.makedirs(os.path.join(root, "Sounds"))
     with open(os.path.join(root, "Sounds", "click.wav"), "wb") as out:

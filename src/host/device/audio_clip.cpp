@@ -1,10 +1,10 @@
 #include "host/device/audio_clip.h"
 
 #include <fstream>
-#include <map>
 
 #include "host/device/wav.h"
 #include "host/log.h"
+#include "host/resource_cache.h"
 #include "host/resources.h"
 
 namespace host {
@@ -13,24 +13,18 @@ namespace {
 
 const std::string kNone;
 
-// Keyed by content root and resource path, so that a test's content folder never serves another's.
-std::map<std::string, AudioClip, std::less<>>& Cache() {
-    static std::map<std::string, AudioClip, std::less<>> cache;
+ResourceCache<AudioClip>& Cache() {
+    static ResourceCache<AudioClip> cache;
     return cache;
 }
 
 }  // namespace
 
 AudioClip AudioClip::Load(std::string_view resourcePath) {
-    std::string key = Resources::Root() + "\n" + std::string(resourcePath);
-    auto found = Cache().find(key);
-    if (found != Cache().end()) return found->second;
-    AudioClip clip(Read(resourcePath));
-    Cache().emplace(std::move(key), clip);
-    return clip;
+    return Cache().Get(resourcePath, [](std::string_view path) { return AudioClip(Read(path)); });
 }
 
-void AudioClip::ClearCache() { Cache().clear(); }
+void AudioClip::ClearCache() { Cache().Clear(); }
 
 std::shared_ptr<const AudioClip::Data> AudioClip::Read(std::string_view resourcePath) {
     auto data = std::make_shared<Data>();
@@ -59,13 +53,7 @@ const std::string& AudioClip::file() const { return data_ ? data_->file : kNone;
 Json WriteJson(const AudioClip& clip) { return clip ? Json(clip.path()) : Json(nullptr); }
 
 bool ReadJson(JsonReader& reader, const Json& node, AudioClip& clip) {
-    if (node.is_null() || (node.is_string() && node.get_ref<const std::string&>().empty())) {
-        clip = AudioClip();
-        return true;
-    }
-    if (!node.is_string()) return reader.Fail("expected a sound clip's resource path");
-    clip = AudioClip::Load(node.get_ref<const std::string&>());
-    return true;
+    return ReadResourcePath(reader, node, clip, "expected a sound clip's resource path", AudioClip::Load);
 }
 
 }  // namespace host

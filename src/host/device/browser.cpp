@@ -40,12 +40,15 @@ bool Browser::IsWebAddress(std::string_view address) {
     return StartsWithIgnoringCase(address, "http://") || StartsWithIgnoringCase(address, "https://");
 }
 
-bool Browser::Open(std::string_view address) {
+bool Browser::AllowWebAddress(std::string_view address) {
     // The address itself stays out of the log: platform pages carry the player's token in it.
-    if (!IsWebAddress(address)) {
-        Log::Warning("Refused to open a non-web address");
-        return false;
-    }
+    if (IsWebAddress(address)) return true;
+    Log::Warning("Refused to open a non-web address");
+    return false;
+}
+
+bool Browser::Open(std::string_view address) {
+    if (!AllowWebAddress(address)) return false;
     return backend().Open(std::string(address));
 }
 

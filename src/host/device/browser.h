@@ -30,6 +30,8 @@ class Browser {
   public:
     static bool Open(std::string_view address);
     static bool IsWebAddress(std::string_view address);
+    // IsWebAddress, with one warning in the log for an address that is refused.
+    static bool AllowWebAddress(std::string_view address);
 
     static RecordingBrowser& UseRecording();
     // `program` is started with the address as its only argument, never through a shell.

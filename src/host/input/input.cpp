@@ -10,6 +10,7 @@
 #include "host/log.h"
 #include "host/ui/canvas.h"
 #include "host/ui/graphic.h"
+#include "host/ui/input_field.h"
 #include "host/ui/raycast.h"
 #include "host/ui/rect_transform.h"
 #include "host/ui/scroll_rect.h"
@@ -19,15 +20,18 @@ namespace host {
 
 namespace {
 
-struct PointerEvent {
-    bool isTap = true;
+struct InputEvent {
+    enum class Kind { Tap, Drag, Text, Key };
+    Kind kind = Kind::Tap;
     DragPhase phase = DragPhase::Begin;
     Vector2 screen;
     int finger = 0;
+    std::string text;
+    EditKey key = EditKey::Enter;
 };
 
 struct InputState {
-    std::vector<PointerEvent> queue;
+    std::vector<InputEvent> queue;
     Ref<ScrollRect> dragTarget;
 };
 
@@ -57,12 +61,16 @@ void TapRelease(SceneObject& object) {
 }
 
 void DeliverTap(Vector2 screen) {
-    if (Graphic* hit = RaycastUi(screen)) {
-        auto answers = [](const Selectable& control) { return control.AnswersClicks(); };
-        if (Selectable* control = FirstLiveUpwards<Selectable>(*hit->gameObject(), answers)) control->Click();
+    Graphic* hit = RaycastUi(screen);
+    auto answers = [](const Selectable& control) { return control.AnswersClicks(); };
+    Selectable* control = hit ? FirstLiveUpwards<Selectable>(*hit->gameObject(), answers) : nullptr;
+    if (InputField* editing = InputField::Focused(); editing && editing != control)
+        editing->DeactivateInputField();
+    if (hit) {
+        if (control) control->Click();
         return;
     }
-    if (Collider* hit = RaycastWorld(screen)) TapRelease(*hit->gameObject());
+    if (Collider* world = RaycastWorld(screen)) TapRelease(*world->gameObject());
 }
 
 void DeliverDrag(DragPhase phase, Vector2 screen) {
@@ -104,11 +112,33 @@ void Input::Install(Engine& engine) {
 }
 
 void Input::QueueTap(Vector2 screen, int finger) {
-    State().queue.push_back({true, DragPhase::Begin, screen, finger});
+    InputEvent tap;
+    tap.screen = screen;
+    tap.finger = finger;
+    State().queue.push_back(std::move(tap));
 }
 
 void Input::QueueDrag(DragPhase phase, Vector2 screen, int finger) {
-    State().queue.push_back({false, phase, screen, finger});
+    InputEvent drag;
+    drag.kind = InputEvent::Kind::Drag;
+    drag.phase = phase;
+    drag.screen = screen;
+    drag.finger = finger;
+    State().queue.push_back(std::move(drag));
+}
+
+void Input::QueueText(std::string text) {
+    InputEvent typed;
+    typed.kind = InputEvent::Kind::Text;
+    typed.text = std::move(text);
+    State().queue.push_back(std::move(typed));
+}
+
+void Input::QueueKey(EditKey key) {
+    InputEvent pressed;
+    pressed.kind = InputEvent::Kind::Key;
+    pressed.key = key;
+    State().queue.push_back(std::move(pressed));
 }
 
 bool Input::TapObject(std::string_view nameOrPath) {
@@ -127,14 +157,24 @@ bool Input::TapObject(std::string_view nameOrPath) {
 }
 
 void Input::DeliverQueued() {
-    std::vector<PointerEvent> events;
+    std::vector<InputEvent> events;
     events.swap(State().queue);
-    for (const PointerEvent& event : events) {
+    for (const InputEvent& event : events) {
         if (!multiTouchEnabled && event.finger != 0) continue;
-        if (event.isTap) {
-            DeliverTap(event.screen);
-        } else {
-            DeliverDrag(event.phase, event.screen);
+        InputField* editing = InputField::Focused();
+        switch (event.kind) {
+            case InputEvent::Kind::Tap:
+                DeliverTap(event.screen);
+                break;
+            case InputEvent::Kind::Drag:
+                DeliverDrag(event.phase, event.screen);
+                break;
+            case InputEvent::Kind::Text:
+                if (editing) editing->Type(event.text);
+                break;
+            case InputEvent::Kind::Key:
+                if (editing) editing->Press(event.key);
+                break;
         }
     }
 }

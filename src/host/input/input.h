@@ -1,9 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "host/input/drag_phase.h"
+#include "host/input/edit_key.h"
 #include "host/math.h"
 
 namespace host {
@@ -29,6 +31,10 @@ class SceneObject;
 // the first live ScrollRect on or above the graphic under its start; its moves and its end go to
 // that same view.
 //
+// Typing. Text and edit keys go to the input field being edited (ui/input_field.h), if any; a tap
+// that lands anywhere but on that field ends its edit first. Taps, drags, text and keys are
+// delivered in the order they were queued.
+//
 // Fingers. Front ends number the fingers down at once from 0. While multiTouchEnabled is off only
 // finger 0 is heard: the others' taps and drags are dropped.
 class Input {
@@ -41,6 +47,9 @@ class Input {
 
     static void QueueTap(Vector2 screen, int finger = 0);
     static void QueueDrag(DragPhase phase, Vector2 screen, int finger = 0);
+    // UTF-8 text typed or pasted, and the edit keys.
+    static void QueueText(std::string text);
+    static void QueueKey(EditKey key);
 
     // Queues a tap at the named active object (a name or a "Root/Child" path): at the centre of
     // its rectangle when it is in a canvas, else at the centre of its live collider. The tap takes

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <SDL.h>
+
+namespace orrin::windowed {
+
+// The keyboard while an input field is being typed into: SDL's text input (on only then, so no
+// input method pops up over the game otherwise), the edit keys, and Ctrl+V pasting the clipboard.
+class KeyboardInput {
+  public:
+    // Once per turn of the loop, before the window's events are read.
+    void Sync();
+    // True when the event was typing and nothing else should act on it (Space and Enter type or
+    // end the edit instead of advancing the story; F11 and F12 still work).
+    bool Handle(const SDL_Event& event);
+
+  private:
+    bool HandleKey(const SDL_KeyboardEvent& key);
+
+    bool typing_ = false;
+};
+
+}  // namespace orrin::windowed
