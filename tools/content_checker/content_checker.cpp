@@ -14,6 +14,7 @@
 #include "host/resources.h"
 #include "host/scene_loader.h"
 #include "minigames/register_game.h"
+#include "platform/ui/register_overlay.h"
 
 namespace fs = std::filesystem;
 
@@ -24,6 +25,7 @@ class CheckSession {
   public:
     explicit CheckSession(const std::string& root) : previousRoot_(host::Resources::Root()) {
         RegisterGameTypes(host::Registry::Instance());
+        RegisterOverlayTypes(host::Registry::Instance());
         Forget();
         host::Resources::SetRoot(root);
     }

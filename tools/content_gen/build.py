@@ -3,8 +3,9 @@
 
     python3 tools/content_gen/build.py [CONTENT_DIR]
 
-Every file under the content folder is rewritten; the game itself never runs Python. Fails, naming
-the picture, when a scene, template or dialogue asks for a picture that nothing draws."""
+Every file under the content folder is rewritten, except the folders named in KEPT; the game itself
+never runs Python. Fails, naming the picture, when a scene, template or dialogue asks for a picture
+that nothing draws."""
 
 import json
 import os
@@ -20,6 +21,8 @@ from animations import animation_clips  # noqa: E402
 from art import registry  # noqa: E402
 from assets import all_assets, dialogue_files  # noqa: E402
 from menu import epilogue_scene, main_menu_scene  # noqa: E402
+from overlay import quorbit_container  # noqa: E402
+from overlay_texts import localization_file  # noqa: E402
 from puzzle_template import puzzle_template  # noqa: E402
 from puzzles import PUZZLES  # noqa: E402
 from quiz import SPECS, quiz_template  # noqa: E402
@@ -32,7 +35,17 @@ SCENES = ["MainMenu", "Bedroom", "Kitchen", "LivingRoom", "Epilogue"]
 SETTINGS = {
     "surveyAddress": "https://survey.orrin-apartment.example/form",
     "storeAddress": "https://store.orrin-apartment.example/veltrane-prep",
+    "platform": {
+        "rootUrl": "embedded",
+        "apiKey": "Tm7kWq2ZpR4vNc9XbH3sLd8YfG6jKa1EoU5iMe0P",
+        "geocodeAddress": "embedded/maps/api/geocode/json?latlng={lat},{long}&key={key}",
+        "geocodeKey": "Gq4LoopbackGeocodeKey7vX2pN8rT4wY6zB1cD",
+        "profileSite": "embedded",
+        "gamesLink": "embedded/games",
+    },
 }
+# Authored by hand beside the generated content: the reference platform server's seed and pages.
+KEPT = ["platform"]
 IMAGE_MARKERS = ("showImage|", "positionLeft|", "positionRight|")
 
 
@@ -92,9 +105,12 @@ def write_pictures(root, wanted):
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "content")
     root = os.path.abspath(root)
-    if os.path.isdir(root):
-        shutil.rmtree(root)
-    os.makedirs(root)
+    os.makedirs(root, exist_ok=True)
+    for entry in os.listdir(root):
+        if entry in KEPT:
+            continue
+        path = os.path.join(root, entry)
+        shutil.rmtree(path) if os.path.isdir(path) else os.remove(path)
 
     write_json(root, "build", {"scenes": SCENES})
     write_json(root, "settings", SETTINGS)
@@ -105,6 +121,7 @@ def main():
         documents["Prefabs/" + puzzle.template] = puzzle_template(puzzle, registry.size("Puzzles/" + puzzle.object_id))
     for spec in SPECS:
         documents["Prefabs/" + spec.template] = quiz_template(spec)
+    documents["Prefabs/QuorbitContainer"] = quorbit_container()
     wanted = story_pictures()
     for relative, document in documents.items():
         write_json(root, relative, document)
@@ -119,6 +136,7 @@ def main():
     os.makedirs(os.path.join(root, "Sounds"))
     with open(os.path.join(root, "Sounds", "click.wav"), "wb") as out:
         out.write(click_wav())
+    write_json(root, "TarnLocalizationFile", localization_file())
     write_json(root, "walkthrough", walkthrough())
     print(f"content: {len(documents)} scenes and templates, {len(wanted)} pictures in {root}")
 

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host/component.h"
+#include "host/ref.h"
+#include "platform/localization/language.h"
+#include "platform/localization/localization_data.h"
+
+namespace Corvane::Quorbit {
+
+class TarnLocalizedText;
+
+// The overlay's table of English and Spanish texts and the language it shows. One lives for the
+// run; it fills the labels found under `canvas` and refills them when the language changes.
+class TarnLocalizationManager : public host::Component {
+  public:
+    inline static host::Ref<TarnLocalizationManager> instance;
+
+    host::Ref<host::SceneObject> canvas;
+    std::vector<host::Ref<TarnLocalizedText>> allTextObjects;
+    std::map<std::string, std::vector<std::string>> localizedText;
+    bool isReady = false;
+    std::string missingTextString = "Localized text not found";
+
+    template <class V>
+    void Fields(V& v) {
+        v("canvas", canvas);
+    }
+
+    void Awake() override;
+    void Start() override { SetAllTextObjects(); }
+
+    std::string GetLocalizedValue(const std::string& key) const;
+    // 0 for English, 1 for Spanish; any other value is refused with a warning.
+    void SetGameLanguage(int currentLanguage);
+    void GetAllTextObjects();
+    void SetAllTextObjects();
+    void LoadLocalizedText(const std::string& fileName);
+    bool GetIsReady() const { return isReady; }
+
+    Language GameLanguage() const { return _shownLanguage; }
+    void GameLanguage(Language language) { _shownLanguage = language; }
+
+  private:
+    void AddItems(const std::vector<LocalizationItem>& items);
+
+    Language _shownLanguage = Language::ENGLISH;
+};
+
+}  // namespace Corvane::Quorbit

@@ -1,0 +1,66 @@
+#include "platform/web/address_rules.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace Corvane::Quorbit::AddressRules {
+
+namespace {
+
+constexpr std::string_view kTokenKey = "ludorToken=";
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+void EraseAll(std::string& text, std::string_view what) {
+    if (what.empty()) return;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at))
+        text.erase(at, what.size());
+}
+
+void EraseTokenValues(std::string& text) {
+    for (std::size_t at = text.find(kTokenKey); at != std::string::npos; at = text.find(kTokenKey, at)) {
+        at += kTokenKey.size();
+        const std::size_t end = text.find_first_of("&#\"' \t\r\n]", at);
+        text.erase(at, end == std::string::npos ? std::string::npos : end - at);
+    }
+}
+
+}  // namespace
+
+std::string EscapeSpaces(std::string_view url) {
+    std::string escaped;
+    for (char c : url) {
+        if (c == ' ')
+            escaped += "%20";
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+std::string Origin(std::string_view url) {
+    const std::size_t schemeEnd = url.find("://");
+    if (schemeEnd == std::string_view::npos || schemeEnd == 0) return "";
+    const std::size_t authorityStart = schemeEnd + 3;
+    std::string_view authority =
+        url.substr(authorityStart, url.find_first_of("/?#", authorityStart) - authorityStart);
+    if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos)
+        authority.remove_prefix(at + 1);
+    return Lower(url.substr(0, schemeEnd)) + "://" + Lower(authority);
+}
+
+std::string WithoutQuery(std::string_view url) { return std::string(url.substr(0, url.find_first_of("?#"))); }
+
+std::string Redacted(std::string_view text, std::string_view token) {
+    std::string redacted(text);
+    EraseAll(redacted, token);
+    EraseTokenValues(redacted);
+    return redacted;
+}
+
+}  // namespace Corvane::Quorbit::AddressRules
