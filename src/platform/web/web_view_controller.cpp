@@ -4,15 +4,18 @@
 #include "host/device/screen.h"
 #include "host/engine.h"
 #include "host/log.h"
+#include "platform/account/web_comms.h"
 #include "platform/web/address_rules.h"
 
 namespace Corvane::Quorbit {
 
 namespace {
 
-// "CallOnLoaded[{0}]" and its kin, with the player's token left out of the message.
+// "CallOnLoaded[{0}]" and its kin, with the player's token left out of the message: the profile
+// and badge pages carry it in their path.
 void LogPageEvent(const char* name, const std::string& message) {
-    host::Log::Info(std::string(name) + "[" + AddressRules::Redacted(message, "") + "]");
+    host::Log::Info(std::string(name) + "[" + AddressRules::Redacted(message, Net::WebComms::accessToken) +
+                    "]");
 }
 
 void AllowLandscapeBothWays() {

@@ -165,7 +165,11 @@ TEST_F(OverlayWindowsTest, ThePlatformPagesOpenInTheWebView) {
         ASSERT_NE(pages.last(), nullptr);
         EXPECT_EQ(pages.last()->loads.back(), c.address);
         EXPECT_EQ(TextAt("WebPanel/SafeArea/Header/Title"), c.title);
+        pages.last()->FireLoaded(c.address);
+        Step();
+        EXPECT_TRUE(pages.last()->visible());
     }
+    EXPECT_TRUE(log.Contains(host::LogLevel::Info, "CallOnLoaded[" + site + "/profile/?browser=plugin]"));
     for (const auto& line : log.lines())
         EXPECT_EQ(line.text.find("access-0001"), std::string::npos) << line.text;
 }
