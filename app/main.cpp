@@ -27,7 +27,7 @@ bool HasDisplay() {
 
 // The exit code, or nothing when no window could be opened.
 std::optional<int> PlayWindowed(const Options& options) {
-    Game game(options.contentDir);
+    Game game(options.contentDir, options.platform);
     if (!game.started()) return 1;
     orrin::windowed::WindowOptions window;
     window.onAdvanceKey = [] {
@@ -78,7 +78,8 @@ int main(int argc, char** argv) {
         return CheckContent(folder, std::cout);
     }
     if (options->platformServer) return ServePlatform(*options);
-    StartServices(options->dataDir);
+    const bool window = !(options->headless || options->autoplay || options->explore) && HasDisplay();
+    StartServices(options->dataDir, window);
     const int code = Play(*options);
     StopServices();
     return code;
