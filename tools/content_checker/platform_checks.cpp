@@ -18,6 +18,7 @@ constexpr std::string_view kSeedFile = "platform/seed.json";
 constexpr std::string_view kSettingsFile = "settings.json";
 constexpr const char* kLocalizationPath = "TarnLocalizationFile";
 constexpr const char* kSeedPath = "platform/seed";
+constexpr std::string_view kOverlayTemplate = "Prefabs/QuorbitContainer";
 constexpr const char* kStaticFolder = "/platform/static/";
 // The keys the overlay manager sets on its labels itself.
 constexpr const char* kCodeKeys[] = {"Welcome", "Hello", "SignIn?", "Email1", "Email2"};
@@ -27,6 +28,8 @@ std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\
 }  // namespace
 
 void References::CheckPlatform() {
+    // Content without the overlay is a game without its platform.
+    if (!content_.FindTemplate(kOverlayTemplate)) return;
     problems_.Capture(kSettingsFile, [] { Corvane::Net::PlatformSettings::Load(); });
     CheckLocalization();
     CheckSeed();
