@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "fresh_data_folder.h"
 #include "game_setup.h"
 #include "headless/autoplay.h"
 #include "host/device/browser.h"
@@ -19,26 +20,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// A fresh data folder with its settings, removed afterwards: every run plays a new device.
-class FreshDataFolder {
-  public:
-    FreshDataFolder() {
-        std::string pattern = (fs::temp_directory_path() / "orrin-bench-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-        StartServices(path_);
-    }
-    ~FreshDataFolder() {
-        StopServices();
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    FreshDataFolder(const FreshDataFolder&) = delete;
-    FreshDataFolder& operator=(const FreshDataFolder&) = delete;
-
-  private:
-    std::string path_;
-};
 
 bool ContentIsThere(benchmark::State& state) {
     if (fs::exists(fs::path(ORRIN_CONTENT_DIR) / "walkthrough.json")) return true;

@@ -1,11 +1,8 @@
 #include <dirent.h>
-#include <httplib.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -15,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "fresh_data_folder.h"
 #include "game_setup.h"
 #include "host/device/browser.h"
 #include "host/input/input.h"
@@ -22,14 +20,13 @@
 #include "host/scene_object.h"
 #include "host/web/web_view.h"
 #include "windowed/game_window.h"
+#include "windowed/page_server.h"
 #include "windowed/virtual_display.h"
 
 // The peak memory of the shipped game in a window: the main menu and a room, first with no page
 // ever opened (the target is 200 MB at the most), then with one in-app page open, whose web
 // processes count too. On DISPLAY, or on an Xvfb server of its own.
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr double kTargetWithoutPageMB = 200;
 
@@ -46,49 +43,6 @@ input, button { font-size: 18px; padding: 8px; }
 <p style="margin: 24px">Your badges and certificates are kept with your account.</p>
 <script>window.webkit.messageHandlers.orrin.postMessage("ready");</script>
 </body></html>)";
-
-class PageServer {
-  public:
-    PageServer() {
-        server_.set_keep_alive_max_count(1);
-        server_.Get("/account", [](const httplib::Request&, httplib::Response& response) {
-            response.set_content(kPage, "text/html");
-        });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~PageServer() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/account"; }
-
-  private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
-};
-
-// A fresh data folder with its settings, removed afterwards.
-class FreshDataFolder {
-  public:
-    FreshDataFolder() {
-        std::string pattern = (fs::temp_directory_path() / "orrin-bench-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-        StartServices(path_);
-    }
-    ~FreshDataFolder() {
-        StopServices();
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    FreshDataFolder(const FreshDataFolder&) = delete;
-    FreshDataFolder& operator=(const FreshDataFolder&) = delete;
-
-  private:
-    std::string path_;
-};
 
 // A "Name:   1234 kB" line of /proc/PID/status, in MB; 0 when there is none.
 double StatusMB(const std::string& pid, const std::string& key) {
@@ -168,9 +122,9 @@ void BM_WindowedGamePeakMemory(benchmark::State& state) {
         Run(*window, 120);
         host::Input::TapObject("MenuUI/NewGame");
         Run(*window, 300);
-        std::unique_ptr<PageServer> server;
+        std::unique_ptr<testsupport::PageServer> server;
         if (withPage) {
-            server = std::make_unique<PageServer>();
+            server = std::make_unique<testsupport::PageServer>("/account", kPage);
             host::SceneObject* holder = host::SceneObject::Create("WebViewObject");
             holder->DontDestroyOnLoad();
             auto* view = holder->AddComponent<host::WebView>();

@@ -1,6 +1,5 @@
 #include <arpa/inet.h>
 #include <gdk/gdk.h>
-#include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -16,6 +15,7 @@
 #include "host/device/browser.h"
 #include "host/ui/graphic.h"
 #include "host/web/web_view.h"
+#include "windowed/page_server.h"
 #include "windowed/window_fixture.h"
 
 namespace testsupport {
@@ -34,33 +34,6 @@ const char* const kPage = R"(<!doctype html>
 <body style="margin:0; background:#ff00ff">
 <script>window.webkit.messageHandlers.orrin.postMessage("hello from the page");</script>
 </body></html>)";
-
-// A page server on an ephemeral loopback port, for as long as the test runs.
-class PageServer {
-  public:
-    PageServer() {
-        // One request a connection, so that stopping does not wait for an idle browser's.
-        server_.set_keep_alive_max_count(1);
-        server_.Get("/page", [](const httplib::Request&, httplib::Response& response) {
-            response.set_content(kPage, "text/html");
-        });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~PageServer() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
-
-  private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
-};
 
 // A loopback port nothing listens on: bound for a moment, then let go.
 int ClosedPort() {
@@ -147,10 +120,10 @@ class WebViewWindowTest : public WindowTest {
 };
 
 TEST_F(WebViewWindowTest, APageLoadsSpeaksAndShowsInsideTheMarginsOverTheGame) {
-    PageServer server;
-    view->Load(server.Url("/page"));
+    PageServer server("/page", kPage);
+    view->Load(server.Url());
     StepUntilHeard(2);
-    ASSERT_TRUE(Heard("loaded:" + server.Url("/page"))) << ::testing::PrintToString(heard);
+    ASSERT_TRUE(Heard("loaded:" + server.Url())) << ::testing::PrintToString(heard);
     EXPECT_TRUE(Heard("message:hello from the page")) << ::testing::PrintToString(heard);
 
     view->SetVisibility(true);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -145,23 +146,24 @@ TEST_F(OverlayWindowsTest, TheCertificateWindowsNameTheAddressAndTheResult) {
 TEST_F(OverlayWindowsTest, ThePlatformPagesOpenInTheWebView) {
     SignedInAs("Ada", "Lovelace");
     struct Case {
-        void (Manager::*tap)();
+        std::function<void(Manager&)> tap;
         std::string address;
         const char* title;
     };
     const std::string site = overlaytest::kProfileSite;
     const Case cases[] = {
-        {&Manager::SignInPanel_CreateAccountButton_OnTap, site + "/signup/", "CREATE ACCOUNT"},
-        {&Manager::SignInPrompt_CreateAccountButton_OnTap, site + "/signup/", "CREATE ACCOUNT"},
-        {&Manager::ForgotPasswordButton_OnTap, site + "/changepassword", "FORGOT PASSWORD"},
-        {&Manager::ProfileButton_OnTap, site + "/profile/access-0001?browser=plugin", "QUORBIT PROFILE"},
-        {&Manager::BadgeButton_OnTap, site + "/profile/access-0001?browser=plugin&game=dororuvidadi.REPLACE",
-         "BADGES"},
-        {&Manager::GamesButton_OnTap, overlaytest::kGamesLink, "QUORBIT GAMES"},
+        {[](Manager& m) { m.SignInPanel_CreateAccountButton_OnTap(); }, site + "/signup/", "CREATE ACCOUNT"},
+        {[](Manager& m) { m.SignInPrompt_CreateAccountButton_OnTap(); }, site + "/signup/", "CREATE ACCOUNT"},
+        {[](Manager& m) { m.ForgotPasswordButton_OnTap(); }, site + "/changepassword", "FORGOT PASSWORD"},
+        {[](Manager& m) { m.ProfileButton_OnTap(); }, site + "/profile/access-0001?browser=plugin",
+         "QUORBIT PROFILE"},
+        {[](Manager& m) { m.BadgeButton_OnTap(); },
+         site + "/profile/access-0001?browser=plugin&game=dororuvidadi.REPLACE", "BADGES"},
+        {[](Manager& m) { m.GamesButton_OnTap(); }, overlaytest::kGamesLink, "QUORBIT GAMES"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        (manager->*c.tap)();
+        c.tap(*manager);
         ASSERT_NE(pages.last(), nullptr);
         EXPECT_EQ(pages.last()->loads.back(), c.address);
         EXPECT_EQ(TextAt("WebPanel/SafeArea/Header/Title"), c.title);
