@@ -53,7 +53,8 @@ std::optional<std::string> OverlayPlayer::Clear() {
 
 std::optional<std::string> OverlayPlayer::ClearOnce() {
     if (Showing(kBadgePopup)) {
-        if (signingIn_) shownBadges_.insert(TextAt(kBadgeTitle));
+        // A guest is shown only the overlay's own bronze badge; a player, the platform's.
+        if (Corvane::Net::WebComms::LoggedIn()) shownBadges_.insert(TextAt(kBadgeTitle));
         if (auto stuck = player_.Tap(kRoot + kContinue)) return stuck;
     }
     if (Showing("SignInPromptPopup") || Showing("GameLockedWarningPopup"))
@@ -62,7 +63,8 @@ std::optional<std::string> OverlayPlayer::ClearOnce() {
 }
 
 std::optional<std::string> OverlayPlayer::SignIn(const std::string& email, const std::string& password) {
-    signingIn_ = true;
+    // Signed in by itself at the start, with the tokens of an earlier run.
+    if (Corvane::Net::WebComms::LoggedIn()) return ContinueBadges();
     if (auto stuck = player_.Tap(kRoot + kButton)) return stuck;
     if (auto stuck = player_.Type(kRoot + "SignInPanel/EmailField", email)) return stuck;
     if (auto stuck = player_.Type(kRoot + "SignInPanel/PasswordField", password)) return stuck;

@@ -17,7 +17,8 @@ class OverlayPlayer {
     // Whatever the overlay has put over the game, taken away; the reason when it could not be.
     // Its own taps do not clear again.
     std::optional<std::string> Clear();
-    // Signs in through the form, then continues every badge popup that follows; the reason only
+    // Signs in through the form (unless signed in already), then continues every badge popup that
+    // follows; the reason only
     // when a tap could not be made (a refused sign-in leaves the player a guest).
     std::optional<std::string> SignIn(const std::string& email, const std::string& password);
     // The line the autoplay prints before its last: who signed in, the badges seen, the ads; or
@@ -29,9 +30,8 @@ class OverlayPlayer {
     std::optional<std::string> ClearOnce();
 
     Player& player_;
-    // Titles of the platform's badges shown after the sign-in.
+    // Titles of the platform's badges shown to the signed-in player.
     std::set<std::string> shownBadges_;
-    bool signingIn_ = false;
     bool clearing_ = false;
 };
 
