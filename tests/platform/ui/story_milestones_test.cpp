@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "host/engine.h"
 #include "host/settings.h"
 #include "platform/ui/overlay_fixture.h"
@@ -34,18 +36,18 @@ TEST_F(StoryMilestonesTest, AGuestsBronzeBadgeShowsAtOnceAndLeadsToTheInvitation
 }
 
 struct BadgeCase {
-    void (StoryMilestones::*give)();
+    std::function<void()> give;
     const char* tag;
 };
 
 TEST_F(StoryMilestonesTest, EachMilestoneMarksItsBadgeForTheOneSignedInAndShowsNothing) {
-    const BadgeCase cases[] = {{&StoryMilestones::GiveBronzeBadge, "bronzeBadge"},
-                               {&StoryMilestones::GiveSilverBadge, "silverBadge"},
-                               {&StoryMilestones::GiveGoldBadge, "goldBadge"}};
+    const BadgeCase cases[] = {{[&] { milestones->GiveBronzeBadge(); }, "bronzeBadge"},
+                               {[&] { milestones->GiveSilverBadge(); }, "silverBadge"},
+                               {[&] { milestones->GiveGoldBadge(); }, "goldBadge"}};
     SignedInAs("Ada", "Lovelace");
     for (const BadgeCase& c : cases) {
         SCOPED_TRACE(c.tag);
-        (milestones->*c.give)();
+        c.give();
         EXPECT_EQ(host::Settings::GetInt(std::string("L-42") + c.tag), 1);
         EXPECT_EQ(host::Settings::GetInt(c.tag), 0) << "not the guest's key";
         EXPECT_FALSE(Showing("BadgePopup")) << "the platform's badges come with the next sign-in";
