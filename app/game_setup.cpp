@@ -1,6 +1,7 @@
 #include "game_setup.h"
 
 #include "host/asset_registry.h"
+#include "host/credentials/credentials.h"
 #include "host/device/audio_clip.h"
 #include "host/device/screen.h"
 #include "host/files.h"
@@ -32,32 +33,43 @@ void ForgetPreviousGame() {
     host::Screen::Reset();
     SceneChanger::showingSaveIcon = false;
     SceneChanger::showingLoadIcon = false;
+    PlatformStart::ForgetPreviousRun();
 }
 
 }  // namespace
 
-void StartServices(const std::string& dataDir) {
+void StartServices(const std::string& dataDir, bool desktopKeyring) {
     if (!dataDir.empty()) host::Files::SetDataFolder(dataDir);
     host::Log::SetFile(host::Files::DataPath(kLogFile));
     host::Settings::OpenInDataFolder();
+    host::Credentials::Open({host::Files::DataFolder(), desktopKeyring
+                                                            ? host::CredentialStoreKind::Auto
+                                                            : host::CredentialStoreKind::SealedFile});
 }
 
 void StopServices() {
+    host::Credentials::Close();
     host::Settings::Close();
     host::Log::SetFile("");
 }
 
-Game::Game(const std::string& contentDir) {
+Game::Game(const std::string& contentDir) { Start(contentDir, nullptr); }
+
+Game::Game(const std::string& contentDir, const PlatformOptions& platform) { Start(contentDir, &platform); }
+
+void Game::Start(const std::string& contentDir, const PlatformOptions* platform) {
     ForgetPreviousGame();
     RegisterGameTypes(host::Registry::Instance());
     RegisterOverlayTypes(host::Registry::Instance());
     host::Resources::SetRoot(contentDir);
+    if (platform) platform_ = std::make_unique<PlatformStart>(contentDir, *platform);
     engine_ = std::make_unique<host::Engine>();
     host::Input::Install(*engine_);
     host::AssetRegistry::Instance().LoadFolder(contentDir + kAssetFolder);
     started_ = host::SceneManager::sceneCountInBuildSettings() > 0;
     if (started_) {
         host::SceneManager::LoadScene(kFirstScene);
+        if (platform_) platform_->BringUp();
     } else {
         host::Log::Error(kNoScenes + contentDir);
     }
@@ -65,5 +77,6 @@ Game::Game(const std::string& contentDir) {
 
 Game::~Game() {
     engine_.reset();
+    platform_.reset();
     ForgetPreviousGame();
 }

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "host/engine.h"
+#include "platform_start.h"
 
 // The services every front end needs before the first frame: the data folder (the default one when
-// `dataDir` is empty), the log file in it and the stored settings.
-void StartServices(const std::string& dataDir);
+// `dataDir` is empty), the log file in it, the stored settings and the credential store (the
+// desktop keyring only for a player's window; headless runs keep theirs in the data folder).
+void StartServices(const std::string& dataDir, bool desktopKeyring = false);
 void StopServices();
 
 // One run of the game on an engine of its own: every library's types registered, `contentDir` as
@@ -18,7 +20,10 @@ class Game {
   public:
     static constexpr float kFrameSeconds = 1.0f / 60;
 
+    // Without a platform: no overlay, and the client is never configured.
     explicit Game(const std::string& contentDir);
+    // With the platform these options ask for, the overlay floating above every scene.
+    Game(const std::string& contentDir, const PlatformOptions& platform);
     // The scenes go first, then the assets they point at.
     ~Game();
     Game(const Game&) = delete;
@@ -29,8 +34,14 @@ class Game {
     bool started() const { return started_; }
 
     void Frame(float dt = kFrameSeconds) { engine_->Frame(dt); }
+    // Nothing for a game without a platform.
+    PlatformStart* platform() { return platform_.get(); }
 
   private:
+    void Start(const std::string& contentDir, const PlatformOptions* platform);
+
+    // Stopped after the engine, so nothing in a frame still talks to it.
+    std::unique_ptr<PlatformStart> platform_;
     std::unique_ptr<host::Engine> engine_;
     bool started_ = false;
 };

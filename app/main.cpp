@@ -29,7 +29,7 @@ bool HasDisplay() {
 
 // The exit code, or nothing when no window could be opened.
 std::optional<int> PlayWindowed(const Options& options) {
-    Game game(options.contentDir);
+    Game game(options.contentDir, options.platform);
     if (!game.started()) return 1;
     orrin::windowed::WindowOptions window;
     window.onAdvanceKey = window_keys::Advance;
@@ -55,7 +55,7 @@ int ServePlatform(const Options& options) {
 
 // The exit code, or nothing when no window could be opened.
 std::optional<int> WatchWindowed(const Options& options) {
-    Game game(options.contentDir);
+    Game game(options.contentDir, options.platform);
     if (!game.started()) return 1;
     WatchOptions watch;
     watch.shotsDir = options.shotsDir;
@@ -92,7 +92,8 @@ int main(int argc, char** argv) {
         return CheckContent(folder, std::cout);
     }
     if (options->platformServer) return ServePlatform(*options);
-    StartServices(options->dataDir);
+    const bool window = !(options->headless || options->autoplay || options->explore) && HasDisplay();
+    StartServices(options->dataDir, window);
     const int code = Play(*options);
     StopServices();
     return code;

@@ -19,6 +19,8 @@ const char* const kUsage =
     "  --platform-server      run the reference platform server alone on 127.0.0.1, its database and\n"
     "                         outbox in the data folder, until SIGINT or SIGTERM\n"
     "  --port N               the port of --platform-server (default: 0, a free one)\n"
+    "  --offline              play with no platform at all: no server, every platform call unanswered\n"
+    "  --location LAT,LON     the device's place in degrees, for the postal code of a guest's ads\n"
     "  --help                 this text\n"
     "Without a display (DISPLAY and WAYLAND_DISPLAY unset) the game plays --autoplay.\n";
 
@@ -72,6 +74,11 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             options.explore = taps;
         } else if (arg == "--seed" && hasValue) {
             if (!ParseCount(argv[++i], options.seed)) return Refuse("not a seed:", argv[i]);
+        } else if (arg == "--offline") {
+            options.platform.offline = true;
+        } else if (arg == "--location" && hasValue) {
+            options.platform.location = ParseCoordinates(argv[++i]);
+            if (!options.platform.location) return Refuse("not LAT,LON in degrees:", argv[i]);
         } else if (arg == "--platform-server") {
             options.platformServer = true;
         } else if (arg == "--port" && hasValue) {

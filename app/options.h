@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "platform_start.h"
+
 // What the command line asked for.
 struct Options {
     std::string contentDir = "content";
@@ -22,6 +24,8 @@ struct Options {
     // Run the reference platform server alone, on this port (0: a free one).
     bool platformServer = false;
     int port = 0;
+    // --offline and --location LAT,LON.
+    PlatformOptions platform;
 };
 
 // The options, or nothing after printing why the command line was refused.

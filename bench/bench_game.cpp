@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "fresh_data_folder.h"
 #include "game_setup.h"
 #include "headless/autoplay.h"
 #include "host/device/browser.h"
@@ -20,37 +21,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh data folder with its settings, removed afterwards: every run plays a new device.
-class FreshDataFolder {
-  public:
-    FreshDataFolder() {
-        std::string pattern = (fs::temp_directory_path() / "orrin-bench-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-        StartServices(path_);
-    }
-    ~FreshDataFolder() {
-        StopServices();
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    FreshDataFolder(const FreshDataFolder&) = delete;
-    FreshDataFolder& operator=(const FreshDataFolder&) = delete;
-
-  private:
-    std::string path_;
-};
-
 bool ContentIsThere(benchmark::State& state) {
     if (fs::exists(fs::path(ORRIN_CONTENT_DIR) / "walkthrough.json")) return true;
     state.SkipWithError("no shipped content with a walkthrough yet");
     return false;
 }
 
+// The shipped game, with the platform when options are given.
+std::unique_ptr<Game> NewGame(const PlatformOptions* platform) {
+    if (!platform) return std::make_unique<Game>(ORRIN_CONTENT_DIR);
+    return std::make_unique<Game>(ORRIN_CONTENT_DIR, *platform);
+}
+
 // The autoplay on a new device; false (the run marked as failed) when it did not reach the end.
-bool PlayThrough(benchmark::State& state) {
-    Game game(ORRIN_CONTENT_DIR);
+// With a platform, the embedded server starts with the game and the autoplay signs in at the end.
+bool PlayThrough(benchmark::State& state, const PlatformOptions* platform = nullptr) {
+    auto game = NewGame(platform);
     std::ostringstream transcript;
-    if (headless::Autoplay(game, transcript) == 0) return true;
+    if (headless::Autoplay(*game, transcript) == 0) return true;
     const std::string text = transcript.str();
     state.SkipWithError(text.substr(text.rfind('\n', text.size() - 2) + 1).c_str());
     return false;
@@ -102,9 +90,16 @@ void BM_WholeAutoplay(benchmark::State& state) {
 // First, so that no earlier benchmark's peak is in the figure where the kernel cannot reset it.
 BENCHMARK(BM_WholeAutoplay)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
-void BM_ColdStartToMenuFirstFrame(benchmark::State& state) {
+// Signing in at the end, against the embedded server: at most 3 s.
+void BM_WholeAutoplayWithSignIn(benchmark::State& state) {
+    const PlatformOptions platform;
+    OnFreshDevices(state, [&] { return PlayThrough(state, &platform); });
+}
+BENCHMARK(BM_WholeAutoplayWithSignIn)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
+
+void ColdStart(benchmark::State& state, const PlatformOptions* platform) {
     OnFreshDevices(state, [&] {
-        auto game = std::make_unique<Game>(ORRIN_CONTENT_DIR);
+        auto game = NewGame(platform);
         game->Frame();
         benchmark::DoNotOptimize(game->engine().ActiveScene().name());
         // Closing the game is not part of its start.
@@ -114,7 +109,16 @@ void BM_ColdStartToMenuFirstFrame(benchmark::State& state) {
         return true;
     });
 }
+
+void BM_ColdStartToMenuFirstFrame(benchmark::State& state) { ColdStart(state, nullptr); }
 BENCHMARK(BM_ColdStartToMenuFirstFrame)->Repetitions(5)->Unit(benchmark::kMillisecond);
+
+// With the embedded server started and the overlay over the menu: at most 100 ms.
+void BM_ColdStartWithPlatformToMenuFirstFrame(benchmark::State& state) {
+    const PlatformOptions platform;
+    ColdStart(state, &platform);
+}
+BENCHMARK(BM_ColdStartWithPlatformToMenuFirstFrame)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 
 #include "game_setup.h"
 #include "headless/game_state.h"
+#include "host/json.h"
+#include "host/resources.h"
 #include "story/achievement_manager.h"
 
 namespace headless {
@@ -13,6 +15,24 @@ namespace {
 const char* const kEpilogue = "Epilogue";
 const char* const kPrefix = "autoplay: ";
 const char* const kStopped = "the window was closed";
+// The demo account the autoplay signs in with; its password comes from the server's seed file.
+const char* const kDemoEmail = "orrin@example.com";
+const char* const kSeed = "platform/seed";
+
+std::string DemoPassword() {
+    std::optional<std::string> text = host::Resources::LoadText(kSeed);
+    std::optional<host::Json> seed = text ? host::ParseJson(*text) : std::nullopt;
+    if (!seed) return "";
+    const host::Json& accounts = host::Member(*seed, "accounts");
+    for (size_t i = 0; i < accounts.size(); ++i) {
+        if (host::ValueAs<std::string>(host::Member(host::Element(accounts, i), "email")) == kDemoEmail)
+            return host::ValueAs<std::string>(host::Member(host::Element(accounts, i), "password"))
+                .value_or("");
+    }
+    return "";
+}
+
+bool PlatformOnline(Game& game) { return game.platform() && game.platform()->online(); }
 
 }  // namespace
 
@@ -74,10 +94,18 @@ int Autoplay(Game& game, std::ostream& out, std::function<void()> turn, const St
         RunSteps(player, transcript, *walkthrough, 0, walkthrough->steps.size(), watcher);
     if (!stuck && SceneName() != kEpilogue)
         stuck = Stuck{walkthrough->steps.size(), "the walkthrough ended before the Epilogue"};
+    // The badges are earned as a guest; signing in at the end hands them to the platform.
+    OverlayPlayer& overlay = player.overlay();
+    const bool online = PlatformOnline(game);
+    if (!stuck && online) {
+        if (std::optional<std::string> reason = overlay.SignIn(kDemoEmail, DemoPassword()))
+            stuck = Stuck{walkthrough->steps.size(), "signing in: " + *reason};
+    }
     if (stuck) {
         out << StuckLine(*walkthrough, *stuck) << '\n';
         return 1;
     }
+    if (game.platform()) out << overlay.Summary(online) << '\n';
     out << kPrefix << "reached Epilogue after " << player.taps() << " taps; achievements "
         << EarnedAchievements() << '/' << AchievementManager::availableAchievements.size() << '\n';
     return 0;

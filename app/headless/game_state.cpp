@@ -62,11 +62,19 @@ const host::Selectable* ClickedControl(const host::SceneObject& hit) {
 
 // An open panel takes the player's attention: only a tap on an open panel goes ahead (the text box
 // of a dialogue that shows a picture beside it, too).
+// Whether `object` is drawn on a canvas above the panel's, as the platform overlay is above the game.
+bool DrawnAbove(const host::SceneObject& object, const host::SceneObject& panel) {
+    const host::Canvas* mine = host::Canvas::RootOf(object);
+    const host::Canvas* its = host::Canvas::RootOf(panel);
+    return mine && its && mine->sortingOrder > its->sortingOrder;
+}
+
 std::optional<std::string> OpenPanelBesides(const host::SceneObject& object) {
     std::optional<std::string> open;
     for (const DisplayPanel* panel : Engine().FindComponents<DisplayPanel>()) {
         if (!panel->IsActiveAndEnabled() || !panel->open) continue;
-        if (Within(&object, *panel->gameObject())) return std::nullopt;
+        if (Within(&object, *panel->gameObject()) || DrawnAbove(object, *panel->gameObject()))
+            return std::nullopt;
         open = kPanelOpen + panel->gameObject()->Path();
     }
     return open;

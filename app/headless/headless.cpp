@@ -50,7 +50,7 @@ int Run(const Options& options) {
     host::Browser::UseRecording();
     host::Random::InitState(options.seed);
     QuietStderr quiet;
-    Game game(options.contentDir);
+    Game game(options.contentDir, options.platform);
     if (!game.started()) return 1;
     if (options.explore) return Explore(game, *options.explore, options.seed, std::cout);
     if (options.autoplay) return Autoplay(game, std::cout);

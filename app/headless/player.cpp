@@ -4,9 +4,12 @@
 
 #include "game_setup.h"
 #include "headless/game_state.h"
+#include "host/device/screen.h"
 #include "host/engine.h"
 #include "host/input/input.h"
+#include "host/ui/graphic.h"
 #include "host/ui/input_field.h"
+#include "host/ui/raycast.h"
 
 namespace headless {
 
@@ -14,6 +17,8 @@ namespace {
 
 const char* const kNoObject = "no active object there";
 const char* const kNoTextField = "nothing there takes text";
+const char* const kCoveredBy = "covered by ";
+const char* const kMissesUi = "nothing takes a tap in the corner";
 
 }  // namespace
 
@@ -41,6 +46,7 @@ bool Player::StepUntil(const std::function<bool()>& done, float seconds) {
 }
 
 std::optional<std::string> Player::Tap(const std::string& path) {
+    if (std::optional<std::string> stuck = overlay_.Clear()) return stuck;
     std::optional<std::string> why;
     auto ready = [&] {
         const host::SceneObject* object = game_.engine().FindObject(path);
@@ -80,6 +86,23 @@ std::optional<std::string> Player::Type(const std::string& path, const std::stri
 std::optional<std::string> Player::ExpectScene(const std::string& scene) {
     if (StepUntil([&] { return SceneName() == scene; })) return std::nullopt;
     return "the scene stayed " + SceneName();
+}
+
+std::optional<std::string> Player::TapCorner(const std::string& path) {
+    // Bottom left, a little in: clear of the platform button and the sound button at the top.
+    const host::Vector2 corner{12, static_cast<float>(host::Screen::height() - 12)};
+    std::string why;
+    auto ready = [&] {
+        const host::SceneObject* object = game_.engine().FindObject(path);
+        const host::Graphic* hit = host::RaycastUi(corner);
+        if (object && hit && hit->gameObject() == object) return true;
+        why = !object ? kNoObject : hit ? kCoveredBy + hit->gameObject()->Path() : kMissesUi;
+        return false;
+    };
+    if (!StepUntil(ready)) return why;
+    host::Input::QueueTap(corner);
+    Deliver();
+    return std::nullopt;
 }
 
 void Player::TapBlindly(const host::SceneObject& object) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "headless/overlay_player.h"
 #include "headless/transcript.h"
 
 class Game;
@@ -24,7 +25,7 @@ class Player {
     // How many taps an advance may take to read a text box to its end.
     static constexpr int kMostAdvanceTaps = 200;
 
-    Player(Game& game, Transcript& transcript) : game_(game), transcript_(transcript) {}
+    Player(Game& game, Transcript& transcript) : game_(game), transcript_(transcript), overlay_(*this) {}
 
     // What turns one frame instead of the game's own step: a window's loop, which also draws it.
     void DriveFramesWith(std::function<void()> turn) { turn_ = std::move(turn); }
@@ -34,19 +35,24 @@ class Player {
     // Steps until `done` holds, for at most `seconds`; whether it came.
     bool StepUntil(const std::function<bool()>& done, float seconds = kPatience);
 
-    // Waits until the object at `path` is active and can be tapped, then taps it.
+    // Waits until the object at `path` is active and can be tapped, then taps it. What the platform
+    // overlay put over the game since the last tap is taken away first.
     std::optional<std::string> Tap(const std::string& path);
     // Once the scene has settled, taps the open text box until no text waits to be read.
     std::optional<std::string> Advance();
     std::optional<std::string> ExpectScene(const std::string& scene);
     // Taps the input field at `path` as Tap does, types `text` into it and presses Enter.
     std::optional<std::string> Type(const std::string& path, const std::string& text);
+    // Taps the screen-wide object at `path` (a dimming layer) in a corner, beside whatever window
+    // it dims, once nothing else takes a tap there.
+    std::optional<std::string> TapCorner(const std::string& path);
     // Taps where the object lies at once, whatever is in front of it, and steps the frame that
     // delivers it.
     void TapBlindly(const host::SceneObject& object);
 
     int taps() const { return taps_; }
     Game& game() { return game_; }
+    OverlayPlayer& overlay() { return overlay_; }
 
   private:
     // Counts the tap just queued and steps the frame that delivers it.
@@ -55,6 +61,7 @@ class Player {
     Game& game_;
     Transcript& transcript_;
     std::function<void()> turn_;
+    OverlayPlayer overlay_;
     int taps_ = 0;
 };
 

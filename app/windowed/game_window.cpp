@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -14,6 +15,7 @@
 #include "host/input/input.h"
 #include "host/log.h"
 #include "host/render/picture_bytes.h"
+#include "host/web/web_view_backend.h"
 #include "windowed/picture_cache.h"
 #include "windowed/screenshot.h"
 #include "windowed/sdl_audio.h"
@@ -99,6 +101,9 @@ bool GameWindow::Create() {
     Refit();
     host::Input::Install(engine_);
     engine_.SetRenderPhase([this] { Render(); });
+    auto webViews = std::make_unique<WebKitWebViews>([this] { return Placement(); });
+    webViews_ = webViews.get();
+    host::WebViews::Use(std::move(webViews));
     if (options_.sound) {
         if (auto audio = SdlAudio::Open()) {
             host::Audio::Use(std::move(audio));
@@ -110,6 +115,8 @@ bool GameWindow::Create() {
 
 GameWindow::~GameWindow() {
     engine_.SetRenderPhase(nullptr);
+    // Pages still open close with the window; their components find them closed.
+    if (webViews_ && &host::WebViews::backend() == webViews_) host::WebViews::UseRecording();
     // The mixer closes with its backend, before SDL goes.
     if (ownsAudio_) host::Audio::UseRecording();
 }
@@ -117,6 +124,8 @@ GameWindow::~GameWindow() {
 bool GameWindow::Step(float dt) {
     PollEvents();
     if (closed_ || host::Application::quitRequested()) return false;
+    // The pages' callbacks queue here and reach their components in this frame.
+    webViews_->Pump();
     engine_.Frame(dt);
     return !host::Application::quitRequested();
 }
@@ -132,6 +141,19 @@ void GameWindow::Refit() {
     if (box.width <= 0 || box.height <= 0) return;
     host::Screen::SetResolution(box.width, box.height);
     host::Screen::SetSafeArea({0, 0, static_cast<float>(box.width), static_cast<float>(box.height)});
+}
+
+ScreenPlacement GameWindow::Placement() const {
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window_.get(), &x, &y);
+    const Uint32 flags = SDL_GetWindowFlags(window_.get());
+    const float pointsPerPixel = 1 / letterbox_.pixelsPerPoint;
+    return {x + static_cast<int>(std::lround(static_cast<float>(letterbox_.x) * pointsPerPixel)),
+            y + static_cast<int>(std::lround(static_cast<float>(letterbox_.y) * pointsPerPixel)),
+            letterbox_.width,
+            letterbox_.height,
+            pointsPerPixel,
+            (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0};
 }
 
 void GameWindow::PollEvents() {

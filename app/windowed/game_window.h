@@ -10,6 +10,7 @@
 #include "windowed/painter.h"
 #include "windowed/pointer_input.h"
 #include "windowed/sdl_ptr.h"
+#include "windowed/webkit_web_views.h"
 #include "windowed/window_options.h"
 
 namespace host {
@@ -24,6 +25,8 @@ namespace orrin::windowed {
 //
 // Keys: F11 switches full screen, F12 saves a screenshot in the data folder, Space and Enter run
 // the options' onAdvanceKey. While an input field is typed into, the other keys are its own.
+//
+// In-app pages (host::WebView) open in WebKitGTK over the game's screen while it is open.
 class GameWindow {
   public:
     // Nothing when there is no display to open a window on (logged); the caller plays headless.
@@ -68,6 +71,8 @@ class GameWindow {
     void HandleKey(const SDL_KeyboardEvent& key);
     // Keeps the letterbox and host::Screen in line with the window's drawable size.
     void Refit();
+    // Where the letterboxed screen lies on the display, for the pages over it.
+    ScreenPlacement Placement() const;
     void Render();
     // The mouse as the painter tints the controls by it.
     void UpdatePointer();
@@ -88,6 +93,7 @@ class GameWindow {
     std::optional<host::Vector2> mouse_;
     bool mouseDown_ = false;
     bool ownsAudio_ = false;
+    WebKitWebViews* webViews_ = nullptr;
 };
 
 }  // namespace orrin::windowed

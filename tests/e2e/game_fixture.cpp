@@ -18,10 +18,22 @@ GameTest::~GameTest() {
 }
 
 void GameTest::StartGame(const std::string& contentDir) {
+    // The game running ends before the next one starts.
+    Begin(nullptr, contentDir);
+    Begin(std::make_unique<Game>(contentDir), contentDir);
+}
+
+void GameTest::StartPlatformGame(const PlatformOptions& platform) {
+    Begin(nullptr, ORRIN_CONTENT_DIR);
+    Begin(std::make_unique<Game>(ORRIN_CONTENT_DIR, platform), ORRIN_CONTENT_DIR);
+}
+
+void GameTest::Begin(std::unique_ptr<Game> game, const std::string& contentDir) {
     player_.reset();
     transcript_.reset();
     game_.reset();
-    game_ = std::make_unique<Game>(contentDir);
+    if (!game) return;
+    game_ = std::move(game);
     transcript_ = std::make_unique<headless::Transcript>(out);
     player_ = std::make_unique<headless::Player>(*game_, *transcript_);
     ASSERT_TRUE(game_->started()) << contentDir;

@@ -26,6 +26,8 @@ class GameTest : public ::testing::Test {
     // Starts a game on the content folder (the shipped one by default); a game already running
     // ends first, as when the program is closed and started again on the same data folder.
     void StartGame(const std::string& contentDir = ORRIN_CONTENT_DIR);
+    // The shipped game with the platform these options ask for.
+    void StartPlatformGame(const PlatformOptions& platform);
     Game& game() { return *game_; }
     headless::Player& player() { return *player_; }
     headless::Transcript& transcript() { return *transcript_; }
@@ -47,6 +49,8 @@ class GameTest : public ::testing::Test {
     std::ostringstream out;
 
   private:
+    void Begin(std::unique_ptr<Game> game, const std::string& contentDir);
+
     std::unique_ptr<Game> game_;
     std::unique_ptr<headless::Transcript> transcript_;
     std::unique_ptr<headless::Player> player_;

@@ -144,16 +144,16 @@ TEST_F(Api, ABadgeIsAwardedAndReturnedOnce) {
     ASSERT_EQ(first.data().size(), 1u) << first.body;
     const json& badge = first.data()[0]["badge"];
     EXPECT_EQ(badge["title"], "Bronze: Handy Start");
-    EXPECT_EQ(badge["description"], "You fixed everything in the bedroom.");
+    EXPECT_EQ(badge["description"], "You got Orrin up and ready for the day.");
     EXPECT_EQ(badge["title_sp"], "Bronce: Buen comienzo");
-    EXPECT_EQ(badge["description_sp"], "Arreglaste todo en el dormitorio.");
+    EXPECT_EQ(badge["description_sp"], "Preparaste a Orrin para el día.");
     EXPECT_EQ(badge["image"], root + "/static/badge-bronze.svg");
     EXPECT_EQ(Get("/static/badge-bronze.svg").status, 200);
 
     Reply again = Post("/ludors/event", BadgeEvents(token, true, true, false));
     ASSERT_EQ(again.code(), 10800) << again.body;
     ASSERT_EQ(again.data().size(), 1u) << again.body;
-    EXPECT_EQ(again.data()[0]["badge"]["title"], "Silver: Kitchen Fixer");
+    EXPECT_EQ(again.data()[0]["badge"]["title"], "Silver: Charger Found");
 
     Reply none = Post("/ludors/event", BadgeEvents(token, true, true, false));
     EXPECT_EQ(none.code(), 10800);
@@ -260,8 +260,8 @@ TEST_F(Api, ACertificateMailLandsInTheOutbox) {
     for (const char* expected :
          {"To: orrin@example.com\r\n", "Subject: Your Quorbit certificate: Orrin's Apartment\r\n",
           "Date: Fri, 25 Dec 2026 00:00:00 +0000\r\n", "Content-Type: text/plain; charset=utf-8\r\n",
-          "\r\n\r\nHello Orrin,\r\n", "  * Bronze: Handy Start: You fixed everything in the bedroom.\r\n",
-          "  * Gold: Charger Found:"})
+          "\r\n\r\nHello Orrin,\r\n", "  * Bronze: Handy Start: You got Orrin up and ready for the day.\r\n",
+          "  * Gold: Test Passed:"})
         EXPECT_NE(mail.find(expected), std::string::npos) << expected << " in\n" << mail;
     EXPECT_EQ(mail.find("Silver"), std::string::npos) << mail;
 }

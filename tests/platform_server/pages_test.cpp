@@ -145,7 +145,7 @@ TEST_F(Pages, TheProfileAndBadgePagesOfAToken) {
     EXPECT_TRUE(
         badges.Has("<li class=\"earned\"><img alt=\"\" src=\"" + root + "/static/badge-silver.svg\">"))
         << badges.html;
-    EXPECT_TRUE(badges.Has("Bronze: Handy Start: You fixed everything in the bedroom. (not yet earned)"))
+    EXPECT_TRUE(badges.Has("Bronze: Handy Start: You got Orrin up and ready for the day. (not yet earned)"))
         << badges.html;
     EXPECT_EQ(Open("/profile/" + token + "?browser=plugin&game=dororuvidadi.OTHER").status, 404);
 }

@@ -63,11 +63,12 @@ class OverlayWindowTest : public ::testing::Test {
         host::Credentials::Open({data.path(), host::CredentialStoreKind::SealedFile});
         game = std::make_unique<Game>(ORRIN_CONTENT_DIR);
         ASSERT_TRUE(game->started());
-        pages = &host::WebViews::UseRecording();
         orrin::windowed::WindowOptions options;
         options.vsync = false;
         window = orrin::windowed::GameWindow::Open(game->engine(), options);
         ASSERT_TRUE(window);
+        // The window brings its own web views; the pages are recorded instead, after it.
+        pages = &host::WebViews::UseRecording();
         WebComms::Init();
         Corvane::Quorbit::EventManagerBase::GiveBronzeBadge();
         for (int i = 0; i < 40; ++i) window->Step(kDt);

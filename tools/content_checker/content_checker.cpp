@@ -62,6 +62,7 @@ void Check(const checker::Content& content, checker::Problems& problems) {
     references.CheckDialogues();
     references.CheckSettings();
     references.CheckAnimations();
+    references.CheckPlatform();
     checker::CheckReachability(content, problems);
 }
 

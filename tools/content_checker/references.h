@@ -26,6 +26,9 @@ class References {
     void CheckSettings();
     // Every clip file, and what the animators' clips animate (animation_checks.cpp).
     void CheckAnimations();
+    // The platform's settings, the localization file and the labels that use it, and the
+    // reference server's seed file (platform_checks.cpp).
+    void CheckPlatform();
 
   private:
     // ---- Quests (quest_checks.cpp)
@@ -43,6 +46,10 @@ class References {
     // ---- Animations (animation_checks.cpp)
     void CheckClipTargets(const host::SceneObject& object, const host::AnimationClip& clip,
                           std::string_view file, std::string_view context);
+
+    // ---- Platform (platform_checks.cpp)
+    void CheckLocalization();
+    void CheckSeed();
 
     // ---- What any of them names
     void CheckText(TextUse use, std::string_view text, std::string_view file, std::string_view context);

@@ -9,10 +9,13 @@ STRING_CHANNELS = ["QuestTriggers", "ShowDialogue", "ShowImage", "ShowTextBox", 
                    "RoomEntered"]
 BASIC_CHANNELS = ["UpdateObjectStates", "PreventInteraction", "AllowInteraction", "PreventLeaving", "AllowLeaving",
                   "TextBoxClosed", "MinigameFinished", "RoomMinigameCompleted", "CatFollow", "LightsUp",
-                  "ShowQuestTutorial"]
+                  "ShowQuestTutorial", "BronzeBadgeEarned", "SilverBadgeEarned", "GoldBadgeEarned",
+                  "CertificateRequested"]
+# The story's milestones; the overlay listens to them, the story knows nothing of badges.
+MILESTONES = ["BronzeBadgeEarned", "SilverBadgeEarned", "GoldBadgeEarned"]
 # The channels the quests raise by name.
 SPECIAL_USE = ["CatMove", "CatFollow", "PreventLeaving", "AllowLeaving", "PreventInteraction", "AllowInteraction",
-               "LightsUp", "ShowQuestTutorial"]
+               "LightsUp", "ShowQuestTutorial", *MILESTONES]
 
 ROOMS = ["Bedroom", "Kitchen", "LivingRoom"]
 TRANSITIONS = {"ToBedroom": "Bedroom", "ToKitchen": "Kitchen", "ToLivingRoom": "LivingRoom",

@@ -21,7 +21,7 @@ from animations import animation_clips  # noqa: E402
 from art import registry  # noqa: E402
 from assets import all_assets, dialogue_files  # noqa: E402
 from menu import epilogue_scene, main_menu_scene  # noqa: E402
-from overlay import quorbit_container  # noqa: E402
+from overlay import quorbit_container, story_milestones  # noqa: E402
 from overlay_texts import localization_file  # noqa: E402
 from puzzle_template import puzzle_template  # noqa: E402
 from puzzles import PUZZLES  # noqa: E402
@@ -122,6 +122,7 @@ def main():
     for spec in SPECS:
         documents["Prefabs/" + spec.template] = quiz_template(spec)
     documents["Prefabs/QuorbitContainer"] = quorbit_container()
+    documents["Prefabs/StoryMilestones"] = story_milestones()
     wanted = story_pictures()
     for relative, document in documents.items():
         write_json(root, relative, document)

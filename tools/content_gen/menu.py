@@ -148,6 +148,10 @@ def epilogue_scene():
                          [call("Epilogue", "EpilogueScript", "LaunchSurvery")], size=22),
             ui.ui_button("MenuButton", "MAIN MENU", 200, 250, 300, 64,
                          [call("Epilogue", "EpilogueScript", "ReturnToMenu")], size=22),
+            # Mailed by the platform, so it needs an account; the overlay decides.
+            ui.ui_button("CertificateButton", "EMAIL MY CERTIFICATE", 0, 170, 380, 56,
+                         [call("EpilogueUI/CertificateButton", "GameEventRaiser", "RaiseEvent")], size=20,
+                         extra=[comp("GameEventRaiser", {"gameEvent": asset("CertificateRequested")})]),
         ]),
     ]}
 

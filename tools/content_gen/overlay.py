@@ -18,9 +18,9 @@ GREY = rgb("#5c677d")
 WHITE = rgb("#ffffff")
 DIM = [0.11, 0.16, 0.21, 0.6]
 
-# Where the platform button's centre sits when shown: at the top, right of the middle, where neither
-# the rooms' buttons, the sound button nor the menu's title are.
-BUTTON_X, BUTTON_Y = 50, 290
+# Where the platform button's centre sits when shown: in the top left corner, where neither the rooms'
+# buttons, the quest popups (top middle), the menu's title nor the sound button (top right) are.
+BUTTON_X, BUTTON_Y = -580, 290
 
 
 def ref(path, component=None):
@@ -81,7 +81,7 @@ def _dimming(name, tap):
 
 def _banner():
     path = f"{ROOT}/MessageBanner"
-    return obj("MessageBanner", [rect(-290, 308, 560, 88), *_panel(), image(Q + "banner", raycast=False),
+    return obj("MessageBanner", [rect(-240, 308, 560, 88), *_panel(), image(Q + "banner", raycast=False),
                                  comp("VaskMessageBanner", {
                                      "thisPanel": ref(path, "SimplePanel"),
                                      "mainTextLabel": ref(path + "/Main", "Text"),
@@ -379,4 +379,24 @@ def quorbit_container():
         _main_loading_panel(),
         _web_panel(),
         obj("ZipDebug", [rect(-560, -344, 140, 24), text("", 12, GREY, 3)], active=False),
+        obj("SocialNetwork", [comp("SocialNetworkController")]),
+    ])
+
+
+def story_milestones():
+    """The object template "Prefabs/StoryMilestones", which the start-up places beside the overlay:
+    the story's milestone channels heard, and handed to the overlay as badges, and the certificate
+    a guest cannot have. The overlay itself knows no story channel."""
+    home = "StoryMilestones"
+
+    def listen(channel, operation):
+        return comp("GameEventListener", {"gameEvent": {"asset": channel},
+                                          "basicResponse": [call(home, "StoryMilestones", operation)]})
+
+    return obj(home, [
+        comp("StoryMilestones"),
+        listen("BronzeBadgeEarned", "GiveBronzeBadge"),
+        listen("SilverBadgeEarned", "GiveSilverBadge"),
+        listen("GoldBadgeEarned", "GiveGoldBadge"),
+        listen("CertificateRequested", "RequestCertificate"),
     ])

@@ -88,7 +88,8 @@ INTRO_QUEST = Quest(INTRO, "Get ready for the Veltrane test", True, [
     Item("catJoined", "dialogueCompleted", [event("CatFollow"), begin(SPROCKET), send("introCheck")],
          needs=[done("meetCat")]),
     Item("introEnd", "introCheck",
-         [state("phone", "pocket"), announce(INTRO), end(INTRO), begin(CHARGER), begin(FIXES)],
+         [state("phone", "pocket"), announce(INTRO), end(INTRO), begin(CHARGER), begin(FIXES),
+          event("BronzeBadgeEarned")],
          needs=["dressed", done("daylight"), done("phoneSeen"), done("catJoined")]),
 ], {
     "wakeUp": [
@@ -217,7 +218,7 @@ CHARGER_QUEST = Quest(CHARGER, "Find your phone charger", False, [
          needs=[done("sneakOff")]),
     Item("chargePhone", "dialogueCompleted", [say("plugIn"), event("CatFollow"), begin(SPROCKET)],
          needs=[done("findSprocket")]),
-    Item("beginTest", "dialogueCompleted", [announce(CHARGER), end(CHARGER), begin(TEST)],
+    Item("beginTest", "dialogueCompleted", [announce(CHARGER), end(CHARGER), begin(TEST), event("SilverBadgeEarned")],
          needs=[done("chargePhone")]),
 ], {
     "whereIsIt": [
@@ -257,7 +258,8 @@ CHARGER_QUEST = Quest(CHARGER, "Find your phone charger", False, [
 
 TEST_QUEST = Quest(TEST, "Pass the Veltrane aptitude test", True, [
     Item("takeTest", "questPopupDismissed", [minigame("StoryQuiz")], needs=[done("beginTest")]),
-    Item("testPassed", "StoryQuizCompleted", [say("passed"), flag("testTaken")], needs=["quizPassed"]),
+    Item("testPassed", "StoryQuizCompleted", [say("passed"), flag("testTaken"), event("GoldBadgeEarned")],
+         needs=["quizPassed"]),
     Item("testFailed", "StoryQuizCompleted", [say("failed"), flag("testTaken")], needs=["quizFailed"]),
     Item("afterTest", "dialogueCompleted",
          [end(TEST), begin(LEAVE), state("frontDoor", "open"), event("CatMove|catEpiloguePos"),

@@ -7,6 +7,8 @@
 #include "platform/ui/quorbit_button.h"
 #include "platform/ui/quorbit_ui_manager.h"
 #include "platform/ui/simple_panel.h"
+#include "platform/ui/social_network_controller.h"
+#include "platform/ui/story_milestones.h"
 #include "platform/ui/vask_ad_popup.h"
 #include "platform/ui/vask_badge_popup.h"
 #include "platform/ui/vask_message_banner.h"
@@ -92,6 +94,16 @@ void RegisterPopups(host::Registry& r) {
         .Op("VisitLink_OnClick", &VaskAdPopup::VisitLink_OnClick);
 }
 
+void RegisterGameHooks(host::Registry& r) {
+    using Corvane::Quorbit::StoryMilestones;
+    r.Component<StoryMilestones>("StoryMilestones")
+        .Op("GiveBronzeBadge", &StoryMilestones::GiveBronzeBadge)
+        .Op("GiveSilverBadge", &StoryMilestones::GiveSilverBadge)
+        .Op("GiveGoldBadge", &StoryMilestones::GiveGoldBadge)
+        .Op("RequestCertificate", &StoryMilestones::RequestCertificate);
+    r.Component<Corvane::Quorbit::SocialNetworkController>("SocialNetworkController");
+}
+
 }  // namespace
 
 void RegisterOverlayTypes(host::Registry& registry) {
@@ -101,4 +113,5 @@ void RegisterOverlayTypes(host::Registry& registry) {
     RegisterControls(registry);
     RegisterPopups(registry);
     RegisterManager(registry);
+    RegisterGameHooks(registry);
 }

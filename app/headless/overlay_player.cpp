@@ -1,0 +1,104 @@
+#include "headless/overlay_player.h"
+
+#include <chrono>
+#include <thread>
+
+#include "game_setup.h"
+#include "headless/player.h"
+#include "host/engine.h"
+#include "host/ui/graphic.h"
+#include "platform/account/badge_controller.h"
+#include "platform/account/current_ludor.h"
+#include "platform/account/event_manager_base.h"
+#include "platform/account/web_comms.h"
+#include "platform/ui/simple_panel.h"
+
+namespace headless {
+
+namespace {
+
+using Corvane::Quorbit::UI::SimplePanel;
+
+const std::string kRoot = "QuorbitOverlay/";
+const char* const kBadgePopup = "BadgePopup";
+const char* const kContinue = "BadgePopup/ContinueButton";
+const char* const kBadgeTitle = "BadgePopup/Title";
+const char* const kDarkener = "OverlayFade";
+const char* const kButton = "QuorbitButtonSlot/QuorbitButton";
+constexpr int kBadgeCount = 3;
+// The embedded server answers from its own threads: the frames wait for it in real time.
+constexpr auto kAnswerPatience = std::chrono::seconds(10);
+
+bool Showing(const std::string& path) {
+    const host::SceneObject* object = host::Engine::Current().FindObject(kRoot + path);
+    const SimplePanel* panel = object ? object->GetComponent<SimplePanel>() : nullptr;
+    return panel && panel->showing;
+}
+
+std::string TextAt(const std::string& path) {
+    const host::SceneObject* object = host::Engine::Current().FindObject(kRoot + path);
+    const host::Text* text = object ? object->GetComponent<host::Text>() : nullptr;
+    return text ? text->text : "";
+}
+
+}  // namespace
+
+std::optional<std::string> OverlayPlayer::Clear() {
+    if (clearing_) return std::nullopt;
+    clearing_ = true;
+    std::optional<std::string> stuck = ClearOnce();
+    clearing_ = false;
+    return stuck;
+}
+
+std::optional<std::string> OverlayPlayer::ClearOnce() {
+    if (Showing(kBadgePopup)) {
+        // A guest is shown only the overlay's own bronze badge; a player, the platform's.
+        if (Corvane::Net::WebComms::LoggedIn()) shownBadges_.insert(TextAt(kBadgeTitle));
+        if (auto stuck = player_.Tap(kRoot + kContinue)) return stuck;
+    }
+    if (Showing("SignInPromptPopup") || Showing("GameLockedWarningPopup"))
+        return player_.TapCorner(kRoot + kDarkener);
+    return std::nullopt;
+}
+
+std::optional<std::string> OverlayPlayer::SignIn(const std::string& email, const std::string& password) {
+    // Signed in by itself at the start, with the tokens of an earlier run.
+    if (Corvane::Net::WebComms::LoggedIn()) return ContinueBadges();
+    if (auto stuck = player_.Tap(kRoot + kButton)) return stuck;
+    if (auto stuck = player_.Type(kRoot + "SignInPanel/EmailField", email)) return stuck;
+    if (auto stuck = player_.Type(kRoot + "SignInPanel/PasswordField", password)) return stuck;
+    if (auto stuck = player_.Tap(kRoot + "SignInPanel/SignInButton")) return stuck;
+    return ContinueBadges();
+}
+
+std::optional<std::string> OverlayPlayer::ContinueBadges() {
+    using Corvane::Net::WebComms;
+    using Corvane::Quorbit::BadgeController;
+    using Corvane::Quorbit::EventManagerBase;
+    const auto deadline = std::chrono::steady_clock::now() + kAnswerPatience;
+    auto settled = [] {
+        if (!WebComms::LoggedIn()) return !WebComms::loggingIn;
+        return !EventManagerBase::waitingForBadgeData && !BadgeController::loadingBadges &&
+               !BadgeController::CheckForQueuedBadges() && !Showing(kBadgePopup);
+    };
+    while (!settled() && std::chrono::steady_clock::now() < deadline) {
+        if (auto stuck = Clear()) return stuck;
+        player_.Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    // The form or the menu is closed again, as a player would, whatever the answer was.
+    if (Showing("MainMenuPanel") || Showing("SignInPanel")) return player_.Tap(kRoot + kButton);
+    return std::nullopt;
+}
+
+std::string OverlayPlayer::Summary(bool online) const {
+    if (!online) return "platform: offline";
+    const std::string who = Corvane::Net::WebComms::LoggedIn()
+                                ? "signed in as " + Corvane::Quorbit::CurrentLudor::firstName
+                                : "not signed in";
+    return "platform: " + who + "; badges shown " + std::to_string(shownBadges_.size()) + "/" +
+           std::to_string(kBadgeCount) + "; ads loaded 0";
+}
+
+}  // namespace headless

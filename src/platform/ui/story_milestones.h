@@ -1,0 +1,23 @@
+#pragma once
+
+#include "host/component.h"
+
+namespace Corvane::Quorbit {
+
+// What the story's milestone channels ask of the platform. It sits on a template of its own that
+// the start-up places beside the overlay, with listeners of those channels bound to these
+// operations: the story raises its channels and knows nothing of badges, and the overlay knows no
+// story channel. It lives for the run, like the overlay it hands over to.
+class StoryMilestones : public host::Component {
+  public:
+    void Awake() override;
+
+    // A guest earning the bronze badge is shown it at once, with the invitation to sign in after.
+    void GiveBronzeBadge();
+    void GiveSilverBadge();
+    void GiveGoldBadge();
+    // The certificate e-mail needs an account: a guest gets the locked-game warning instead.
+    void RequestCertificate();
+};
+
+}  // namespace Corvane::Quorbit

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "e2e/game_fixture.h"
+#include "host/credentials/credentials.h"
+#include "host/engine.h"
+#include "host/files.h"
+#include "host/ui/graphic.h"
+#include "platform/account/current_ludor.h"
+#include "platform/account/web_comms.h"
+#include "platform/net/generate_uuid.h"
+#include "platform/support/platform_fixture.h"
+#include "platform/ui/simple_panel.h"
+#include "platform_server/platform_server.h"
+
+namespace e2etest {
+namespace {
+
+using Corvane::Net::WebComms;
+using Corvane::Quorbit::UI::SimplePanel;
+
+constexpr const char* kOverlay = "QuorbitOverlay/";
+constexpr const char* kSignedInLine = "platform: signed in as Orrin; badges shown 3/3; ads loaded 0";
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+PlatformOptions Offline() {
+    PlatformOptions options;
+    options.offline = true;
+    return options;
+}
+
+platform_server::Fault Failing(platform_server::Fault::Kind kind, int status = 500) {
+    platform_server::Fault fault;
+    fault.kind = kind;
+    fault.status = status;
+    return fault;
+}
+
+// The shipped game with its platform: the embedded server in the data folder, the overlay on top.
+class PlatformGameTest : public GameTest {
+  protected:
+    PlatformGameTest() { Reopen(); }
+    ~PlatformGameTest() override {
+        host::Credentials::Close();
+        platformtest::ResetPlatformStatics();
+    }
+
+    // As when the program ends and starts again: nothing of the last run is left in memory.
+    void Reopen() {
+        host::Credentials::Close();
+        platformtest::ResetPlatformStatics();
+        host::Credentials::Open({data.path(), host::CredentialStoreKind::SealedFile});
+    }
+
+    platform_server::PlatformServer& server() { return *game().platform()->server(); }
+    bool Showing(const std::string& path) {
+        const host::SceneObject* object = host::Engine::Current().FindObject(kOverlay + path);
+        return object && object->GetComponent<SimplePanel>()->showing;
+    }
+    // Frames until `done`, pausing for the server's threads between them.
+    bool WaitFor(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 3000; ++frame) {
+            if (done()) return true;
+            player().Frame();
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        return done();
+    }
+    std::string TextAt(const std::string& path) {
+        const host::SceneObject* object = host::Engine::Current().FindObject(kOverlay + path);
+        const host::Text* text = object ? object->GetComponent<host::Text>() : nullptr;
+        return text ? text->text : "";
+    }
+    bool Logged(const std::string& text) const {
+        for (const auto& line : log.lines())
+            if (line.text.find(text) != std::string::npos) return true;
+        return false;
+    }
+    int Outbox() {
+        const std::filesystem::path folder = data.File("outbox");
+        if (!std::filesystem::exists(folder)) return 0;
+        auto files = std::filesystem::directory_iterator(folder);
+        return static_cast<int>(std::distance(begin(files), end(files)));
+    }
+    // Everything this run wrote in the clear: what it printed, its log, the server's log and the
+    // stored settings.
+    std::string EverythingWritten() {
+        std::string all = out.str();
+        for (const auto& line : log.lines()) all += line.text + "\n";
+        for (const char* file : {"platform-server.log", "settings.sqlite3"})
+            all += host::Files::ReadAll(data.File(file)).value_or("");
+        return all;
+    }
+};
+
+TEST_F(PlatformGameTest, AutoplaySignsInAtTheEndAndSeesEveryBadge) {
+    if (!ShippedContentIsThere()) GTEST_SKIP();
+    StartPlatformGame({});
+    ASSERT_TRUE(game().platform()->online());
+    EXPECT_EQ(Corvane::Net::GenerateUUID::GetUUID().size(), 36u);
+    ASSERT_EQ(headless::Autoplay(game(), out), 0) << out.str();
+    std::vector<std::string> lines = Lines(out.str());
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], kSignedInLine);
+    EXPECT_TRUE(lines.back().starts_with("autoplay: reached Epilogue after ")) << lines.back();
+    EXPECT_TRUE(Logged("Found a badge: "));
+
+    // The certificate goes to the outbox once the player confirms it.
+    ASSERT_TRUE(!player().Tap("EpilogueUI/CertificateButton"));
+    ASSERT_TRUE(WaitFor([&] { return Showing("EmailCertificateChickenbox"); }));
+    ASSERT_TRUE(!player().Tap(std::string(kOverlay) + "EmailCertificateChickenbox/SendButton"));
+    ASSERT_TRUE(WaitFor([&] { return Showing("EmailCertificateNotification"); }));
+    EXPECT_EQ(Outbox(), 1);
+
+    // The next start signs in by itself with the stored tokens.
+    const std::string token = WebComms::accessToken;
+    Reopen();
+    StartPlatformGame({});
+    ASSERT_TRUE(WaitFor([] { return WebComms::LoggedIn(); }));
+    EXPECT_EQ(Corvane::Quorbit::CurrentLudor::firstName, "Orrin");
+    EXPECT_EQ(EverythingWritten().find(token), std::string::npos);
+}
+
+TEST_F(PlatformGameTest, AGuestIsWarnedThatTheCertificateNeedsAnAccount) {
+    if (!ShippedContentIsThere()) GTEST_SKIP();
+    StartPlatformGame(Offline());
+    ASSERT_EQ(headless::Autoplay(game(), out), 0) << out.str();
+    std::vector<std::string> lines = Lines(out.str());
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], "platform: offline");
+    EXPECT_FALSE(std::filesystem::exists(data.File("platform.sqlite3")));
+    ASSERT_TRUE(!player().Tap("EpilogueUI/CertificateButton"));
+    EXPECT_TRUE(WaitFor([&] { return Showing("GameLockedWarningPopup"); }));
+    EXPECT_FALSE(Showing("EmailCertificateChickenbox"));
+}
+
+struct FaultCase {
+    const char* path;
+    platform_server::Fault fault;
+    const char* error;
+};
+
+TEST_F(PlatformGameTest, AFaultedServerLeavesAGuestWhoStillReachesTheEpilogue) {
+    if (!ShippedContentIsThere()) GTEST_SKIP();
+    using Kind = platform_server::Fault::Kind;
+    const FaultCase cases[] = {
+        {"/ludors/login", Failing(Kind::Status, 500), "Login error: 500"},
+        // A connection closed before any answer is told as a time-out.
+        {"/ludors/login", Failing(Kind::Close), "Timeout"},
+        {"/ludors/getprofile", Failing(Kind::Status, 503), "Couldn't get Profile. (Error code: 503)"},
+    };
+    for (const FaultCase& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " " + c.error);
+        Reopen();
+        out.str("");
+        log.Clear();
+        StartPlatformGame({});
+        server().faults().Set(c.path, c.fault);
+        ASSERT_EQ(headless::Autoplay(game(), out), 0) << out.str();
+        std::vector<std::string> lines = Lines(out.str());
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[lines.size() - 2], "platform: not signed in; badges shown 0/3; ads loaded 0");
+        EXPECT_TRUE(Logged(c.error));
+        EXPECT_EQ(TextAt("SignInPanel/SignInErrorPanel/Message"), c.error);
+    }
+}
+
+TEST_F(PlatformGameTest, AWholeRunWritesNoSecret) {
+    if (!ShippedContentIsThere()) GTEST_SKIP();
+    StartPlatformGame({});
+    ASSERT_EQ(headless::Autoplay(game(), out), 0) << out.str();
+    const std::string access = WebComms::accessToken;
+    const std::string refresh = WebComms::refreshToken;
+    ASSERT_FALSE(access.empty());
+    ASSERT_FALSE(refresh.empty());
+    const std::string all = EverythingWritten();
+    for (const std::string& secret :
+         {access, refresh, std::string(platformtest::kPassword), WebComms::_key}) {
+        ASSERT_FALSE(secret.empty());
+        EXPECT_EQ(all.find(secret), std::string::npos) << secret.substr(0, 4);
+    }
+}
+
+}  // namespace
+}  // namespace e2etest
