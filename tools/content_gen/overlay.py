@@ -95,9 +95,10 @@ def _banner():
 
 
 def _field(name, x, y, password=False):
-    """A text field; Tab moves on to the next one."""
+    """A text field; Tab moves on to the next one, Enter signs in."""
     path = f"{ROOT}/SignInPanel/{name}"
-    fields = {"textComponent": ref(path + "/Text", "Text"), "characterLimit": 254}
+    fields = {"textComponent": ref(path + "/Text", "Text"), "onSubmit": [manager("LoginButton_OnTap")],
+              "characterLimit": 254}
     if password:
         fields["contentType"] = 1
     return obj(name, [rect(x, y, 400, 56), image(Q + "field"), comp("InputField", fields)], [
