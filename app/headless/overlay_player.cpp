@@ -66,9 +66,9 @@ std::optional<std::string> OverlayPlayer::SignIn(const std::string& email, const
     // Signed in by itself at the start, with the tokens of an earlier run.
     if (Corvane::Net::WebComms::LoggedIn()) return ContinueBadges();
     if (auto stuck = player_.Tap(kRoot + kButton)) return stuck;
-    if (auto stuck = player_.Type(kRoot + "SignInPanel/EmailField", email)) return stuck;
+    // As at a keyboard: Tab on to the password, whose Enter sends the form.
+    if (auto stuck = player_.Type(kRoot + "SignInPanel/EmailField", email, host::EditKey::Tab)) return stuck;
     if (auto stuck = player_.Type(kRoot + "SignInPanel/PasswordField", password)) return stuck;
-    if (auto stuck = player_.Tap(kRoot + "SignInPanel/SignInButton")) return stuck;
     return ContinueBadges();
 }
 

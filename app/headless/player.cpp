@@ -72,13 +72,13 @@ std::optional<std::string> Player::Advance() {
     return "the text box was still open after " + std::to_string(kMostAdvanceTaps) + " taps";
 }
 
-std::optional<std::string> Player::Type(const std::string& path, const std::string& text) {
+std::optional<std::string> Player::Type(const std::string& path, const std::string& text, host::EditKey finish) {
     if (auto stuck = Tap(path)) return stuck;
     const host::InputField* field = host::InputField::Focused();
     const host::SceneObject* object = game_.engine().FindObject(path);
     if (!field || !object || field->gameObject() != object) return kNoTextField;
     host::Input::QueueText(text);
-    host::Input::QueueKey(host::EditKey::Enter);
+    host::Input::QueueKey(finish);
     Frame();
     return std::nullopt;
 }

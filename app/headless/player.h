@@ -5,6 +5,7 @@
 #include <string>
 
 #include "headless/overlay_player.h"
+#include "host/input/edit_key.h"
 #include "headless/transcript.h"
 
 class Game;
@@ -41,8 +42,9 @@ class Player {
     // Once the scene has settled, taps the open text box until no text waits to be read.
     std::optional<std::string> Advance();
     std::optional<std::string> ExpectScene(const std::string& scene);
-    // Taps the input field at `path` as Tap does, types `text` into it and presses Enter.
-    std::optional<std::string> Type(const std::string& path, const std::string& text);
+    // Taps the input field at `path` as Tap does, types `text` into it and presses `finish`.
+    std::optional<std::string> Type(const std::string& path, const std::string& text,
+                                    host::EditKey finish = host::EditKey::Enter);
     // Taps the screen-wide object at `path` (a dimming layer) in a corner, beside whatever window
     // it dims, once nothing else takes a tap there.
     std::optional<std::string> TapCorner(const std::string& path);

@@ -5,6 +5,7 @@
 #include "headless/game_state.h"
 #include "host/device/browser.h"
 #include "host/resources.h"
+#include "host/settings.h"
 
 namespace e2etest {
 
@@ -61,6 +62,12 @@ size_t GameTest::Find(const headless::Walkthrough& walkthrough, headless::WalkSt
 }
 
 std::string GameTest::Scene() const { return headless::SceneName(); }
+
+void GameTest::ForgetSettingsAndSaves() {
+    host::Settings::DeleteAll();
+    for (const auto& file : std::filesystem::directory_iterator(data.File("")))
+        if (file.path().filename().string().starts_with("orrin_")) std::filesystem::remove(file.path());
+}
 
 bool GameTest::ShippedContentIsThere() {
     const std::filesystem::path content = ORRIN_CONTENT_DIR;

@@ -41,6 +41,8 @@ class GameTest : public ::testing::Test {
                        const std::string& target = "", size_t from = 0);
 
     std::string Scene() const;
+    // As on a fresh device: no stored settings and no saved game in the data folder.
+    void ForgetSettingsAndSaves();
     // Whether every content file the shipped game needs is there yet.
     static bool ShippedContentIsThere();
 

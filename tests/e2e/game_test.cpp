@@ -170,10 +170,7 @@ TEST_F(ShippedGameTest, PassingAndFailingTheTestBothReachTheEpilogue) {
         EXPECT_EQ(host::Settings::GetInt("PassedStoryTest", -1), c.passed ? 1 : 0);
         EXPECT_TRUE(AchievementManager::HasAchievement("storyLessThan70"));
         EXPECT_EQ(AchievementManager::HasAchievement("storyMoreThan70"), c.passed);
-        // A fresh device for the next case: no settings, no saved game.
-        host::Settings::DeleteAll();
-        for (const auto& file : std::filesystem::directory_iterator(data.File("")))
-            if (file.path().filename().string().starts_with("orrin_")) std::filesystem::remove(file.path());
+        ForgetSettingsAndSaves();
     }
 }
 

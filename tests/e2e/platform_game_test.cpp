@@ -161,6 +161,7 @@ TEST_F(PlatformGameTest, AFaultedServerLeavesAGuestWhoStillReachesTheEpilogue) {
     };
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(std::string(c.path) + " " + c.error);
+        ForgetSettingsAndSaves();
         Reopen();
         out.str("");
         log.Clear();
