@@ -13,6 +13,7 @@
 #include "host/scene_manager.h"
 #include "host/settings.h"
 #include "minigames/register_game.h"
+#include "platform/ads/register_ads.h"
 #include "platform/ui/register_overlay.h"
 #include "rooms/scene_changer.h"
 
@@ -51,6 +52,7 @@ Game::Game(const std::string& contentDir) {
     ForgetPreviousGame();
     RegisterGameTypes(host::Registry::Instance());
     RegisterOverlayTypes(host::Registry::Instance());
+    RegisterAdsTypes(host::Registry::Instance());
     host::Resources::SetRoot(contentDir);
     engine_ = std::make_unique<host::Engine>();
     host::Input::Install(*engine_);
