@@ -14,6 +14,7 @@
 #include "host/scene_manager.h"
 #include "host/settings.h"
 #include "minigames/register_game.h"
+#include "platform/ads/register_ads.h"
 #include "platform/ui/register_overlay.h"
 #include "rooms/scene_changer.h"
 
@@ -61,6 +62,7 @@ void Game::Start(const std::string& contentDir, const PlatformOptions* platform)
     ForgetPreviousGame();
     RegisterGameTypes(host::Registry::Instance());
     RegisterOverlayTypes(host::Registry::Instance());
+    RegisterAdsTypes(host::Registry::Instance());
     host::Resources::SetRoot(contentDir);
     if (platform) platform_ = std::make_unique<PlatformStart>(contentDir, *platform);
     engine_ = std::make_unique<host::Engine>();

@@ -72,7 +72,8 @@ std::optional<std::string> Player::Advance() {
     return "the text box was still open after " + std::to_string(kMostAdvanceTaps) + " taps";
 }
 
-std::optional<std::string> Player::Type(const std::string& path, const std::string& text, host::EditKey finish) {
+std::optional<std::string> Player::Type(const std::string& path, const std::string& text,
+                                        host::EditKey finish) {
     if (auto stuck = Tap(path)) return stuck;
     const host::InputField* field = host::InputField::Focused();
     const host::SceneObject* object = game_.engine().FindObject(path);

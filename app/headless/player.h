@@ -5,8 +5,8 @@
 #include <string>
 
 #include "headless/overlay_player.h"
-#include "host/input/edit_key.h"
 #include "headless/transcript.h"
+#include "host/input/edit_key.h"
 
 class Game;
 

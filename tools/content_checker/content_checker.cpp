@@ -14,6 +14,7 @@
 #include "host/resources.h"
 #include "host/scene_loader.h"
 #include "minigames/register_game.h"
+#include "platform/ads/register_ads.h"
 #include "platform/ui/register_overlay.h"
 
 namespace fs = std::filesystem;
@@ -26,6 +27,7 @@ class CheckSession {
     explicit CheckSession(const std::string& root) : previousRoot_(host::Resources::Root()) {
         RegisterGameTypes(host::Registry::Instance());
         RegisterOverlayTypes(host::Registry::Instance());
+        RegisterAdsTypes(host::Registry::Instance());
         Forget();
         host::Resources::SetRoot(root);
     }

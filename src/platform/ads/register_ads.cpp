@@ -3,6 +3,7 @@
 #include "host/registry.h"
 #include "platform/ads/dynamic_ad_manager.h"
 #include "platform/ads/example_of_renderer_based_ad.h"
+#include "platform/ads/main_menu_ads.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ void RegisterManager(host::Registry& r) {
         .Op("CloseFullscreenAds", &M::CloseFullscreenAds)
         .Op("HideMainMenuAds", &M::HideMainMenuAds)
         .Op("ShowMainMenuAds", &M::ShowMainMenuAds);
+    r.Component<MainMenuAds>("MainMenuAds");
 }
 
 }  // namespace
