@@ -1,5 +1,6 @@
 #include "headless/overlay_player.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -11,6 +12,7 @@
 #include "platform/account/current_ludor.h"
 #include "platform/account/event_manager_base.h"
 #include "platform/account/web_comms.h"
+#include "platform/ads/dynamic_ad_manager.h"
 #include "platform/ui/simple_panel.h"
 
 namespace headless {
@@ -52,6 +54,8 @@ std::optional<std::string> OverlayPlayer::Clear() {
 }
 
 std::optional<std::string> OverlayPlayer::ClearOnce() {
+    if (const auto& ads = Corvane::Quorbit::DynamicAdManager::instance)
+        adsLoaded_ = std::max(adsLoaded_, ads->RecordCount());
     if (Showing(kBadgePopup)) {
         // A guest is shown only the overlay's own bronze badge; a player, the platform's.
         if (Corvane::Net::WebComms::LoggedIn()) shownBadges_.insert(TextAt(kBadgeTitle));
@@ -98,7 +102,7 @@ std::string OverlayPlayer::Summary(bool online) const {
                                 ? "signed in as " + Corvane::Quorbit::CurrentLudor::firstName
                                 : "not signed in";
     return "platform: " + who + "; badges shown " + std::to_string(shownBadges_.size()) + "/" +
-           std::to_string(kBadgeCount) + "; ads loaded 0";
+           std::to_string(kBadgeCount) + "; ads loaded " + std::to_string(adsLoaded_);
 }
 
 }  // namespace headless

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <set>
 #include <string>
@@ -32,6 +33,8 @@ class OverlayPlayer {
     Player& player_;
     // Titles of the platform's badges shown to the signed-in player.
     std::set<std::string> shownBadges_;
+    // The most ad records the menu's ad manager has held at once.
+    size_t adsLoaded_ = 0;
     bool clearing_ = false;
 };
 

@@ -56,6 +56,9 @@ class DynamicAdManager : public host::Component {
     void HideMainMenuAds();
     void ShowMainMenuAds(float delay);
 
+    // Ad records received and held now.
+    size_t RecordCount() const { return adData.size(); }
+
   private:
     host::Routine searchForAds();
     host::Routine updateAdData(bool hardRefresh);
