@@ -116,16 +116,21 @@ bool GameWindow::Create() {
 GameWindow::~GameWindow() {
     engine_.SetRenderPhase(nullptr);
     // Pages still open close with the window; their components find them closed.
-    if (webViews_ && &host::WebViews::backend() == webViews_) host::WebViews::UseRecording();
+    if (OwnWebViews()) host::WebViews::UseRecording();
     // The mixer closes with its backend, before SDL goes.
     if (ownsAudio_) host::Audio::UseRecording();
+}
+
+WebKitWebViews* GameWindow::OwnWebViews() const {
+    // Someone else (a test) may have put other web views in since; ours are gone then.
+    return webViews_ && &host::WebViews::backend() == webViews_ ? webViews_ : nullptr;
 }
 
 bool GameWindow::Step(float dt) {
     PollEvents();
     if (closed_ || host::Application::quitRequested()) return false;
     // The pages' callbacks queue here and reach their components in this frame.
-    webViews_->Pump();
+    if (WebKitWebViews* webViews = OwnWebViews()) webViews->Pump();
     engine_.Frame(dt);
     return !host::Application::quitRequested();
 }

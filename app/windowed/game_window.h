@@ -73,6 +73,8 @@ class GameWindow {
     void Refit();
     // Where the letterboxed screen lies on the display, for the pages over it.
     ScreenPlacement Placement() const;
+    // The web views the window put in, while they are still the ones in use; else none.
+    WebKitWebViews* OwnWebViews() const;
     void Render();
     // The mouse as the painter tints the controls by it.
     void UpdatePointer();
