@@ -29,7 +29,7 @@ const char* const kDarkener = "OverlayFade";
 const char* const kButton = "QuorbitButtonSlot/QuorbitButton";
 constexpr int kBadgeCount = 3;
 // The embedded server answers from its own threads: the frames wait for it in real time.
-constexpr auto kAnswerPatience = std::chrono::seconds(10);
+constexpr auto kAnswerPatience = std::chrono::seconds(30);
 
 bool Showing(const std::string& path) {
     const host::SceneObject* object = host::Engine::Current().FindObject(kRoot + path);
