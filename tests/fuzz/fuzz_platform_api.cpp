@@ -50,8 +50,10 @@ class FuzzWorld {
         };
         services = std::make_unique<Services>(*db, folder + "/outbox", clock, PasswordCost::Minimum());
         services->root = "http://127.0.0.1:1";
-        std::vector<Place> places;
-        if (!LoadSeed(*services, ORRIN_CONTENT_DIR "/platform/seed.json", places, reason)) std::abort();
+        Seed seed;
+        if (!LoadSeed(*services, ORRIN_CONTENT_DIR "/platform/seed.json", seed, reason) ||
+            !StoreSeedAccounts(*services, seed, reason))
+            std::abort();
     }
 
     std::unique_ptr<Database> db;

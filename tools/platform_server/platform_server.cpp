@@ -5,6 +5,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <filesystem>
+#include <latch>
 #include <mutex>
 #include <thread>
 
@@ -38,6 +39,7 @@ struct PlatformServer::Impl {
     }
 
     bool Open();
+    void StoreAccountsAside(Seed seed);
     bool Serve();
     bool Answers() const;
 
@@ -53,6 +55,9 @@ struct PlatformServer::Impl {
     std::unique_ptr<RouteContext> context;
     httplib::Server http;
     std::thread thread;
+    // Requests wait for the seed's accounts (their hashing would hold the start up).
+    std::latch seeded{1};
+    std::thread seeding;
     std::atomic<bool> listenReturned{false};
     std::mutex stopMutex;
     std::condition_variable stopping;
@@ -78,18 +83,31 @@ bool PlatformServer::Impl::Open() {
     }
     services = std::make_unique<Services>(*db, options.dataFolder + "/" + kOutboxFolder, options.clock,
                                           options.passwordCost);
-    if (options.seedFile.empty()) return true;
-    std::vector<Place> places;
-    if (!LoadSeed(*services, options.seedFile, places, error)) return false;
-    geocoder.SetPlaces(std::move(places));
+    if (options.seedFile.empty()) {
+        seeded.count_down();
+        return true;
+    }
+    Seed seed;
+    if (!LoadSeed(*services, options.seedFile, seed, error)) return false;
+    geocoder.SetPlaces(std::move(seed.places));
     if (options.staticFolder.empty())
         options.staticFolder = (std::filesystem::path(options.seedFile).parent_path() / "static").string();
+    StoreAccountsAside(std::move(seed));
     return true;
+}
+
+void PlatformServer::Impl::StoreAccountsAside(Seed seed) {
+    seeding = std::thread([this, seed = std::move(seed)] {
+        std::string reason;
+        if (!StoreSeedAccounts(*services, seed, reason))
+            log.Write(ServerLog::kPrefix + ("seed file " + options.seedFile + ": ") + reason);
+        seeded.count_down();
+    });
 }
 
 bool PlatformServer::Impl::Serve() {
     context.reset(new RouteContext{*services, faults, log, geocoder, options.apiKey, options.staticFolder,
-                                   stopMutex, stopping, stopped});
+                                   seeded, stopMutex, stopping, stopped});
     const int threads = std::max(1, options.threads);
     http.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
     http.set_payload_max_length(options.maxBodyBytes);
@@ -144,6 +162,7 @@ void PlatformServer::Stop() {
         impl_->stopped = true;
     }
     impl_->stopping.notify_all();
+    if (impl_->seeding.joinable()) impl_->seeding.join();
     if (!impl_->thread.joinable()) return;
     // stop() does nothing until the listening loop has begun, so it is repeated until the loop ends.
     while (!impl_->listenReturned) {

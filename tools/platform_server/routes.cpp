@@ -12,7 +12,6 @@ namespace {
 constexpr const char* kJson = "application/json";
 constexpr const char* kApiPrefix = "/ludors/";
 constexpr const char* kTokenPagePrefix = "/profile/";
-constexpr const char* kLogPrefix = "platform server: ";
 // Asked for while the server starts; not worth a log line.
 constexpr const char* kHealthPath = "/health";
 constexpr auto kLongestDelay = std::chrono::seconds(60);
@@ -32,6 +31,7 @@ void Wait(RouteContext& context, std::chrono::milliseconds delay) {
 httplib::Server::HandlerResponse PreRoute(RouteContext& context, const httplib::Request& req,
                                           httplib::Response& res) {
     pendingFault.reset();
+    if (req.path != kHealthPath) context.seeded.wait();
     if (std::optional<Fault> fault = context.faults.Take(req.path)) {
         switch (fault->kind) {
             case Fault::Kind::Delay:
@@ -117,7 +117,7 @@ void AddRoutes(httplib::Server& server, RouteContext& context) {
     server.set_logger([&context](const httplib::Request& req, const httplib::Response& res) {
         if (req.path == kHealthPath) return;
         const std::string code = StartsWith(req.path, kApiPrefix) ? CodeOf(res) : "";
-        context.log.Write(kLogPrefix + req.method + " " + LoggedPath(req.path) + " " +
+        context.log.Write(ServerLog::kPrefix + req.method + " " + LoggedPath(req.path) + " " +
                           std::to_string(res.status) + code);
     });
     server.Post(R"(/ludors/[a-z]+)",

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <condition_variable>
+#include <latch>
 #include <mutex>
 #include <string>
 
@@ -22,6 +23,8 @@ struct RouteContext {
     const Geocoder& geocoder;
     std::string apiKey;
     std::string staticFolder;
+    // Open once the seed's accounts are stored.
+    std::latch& seeded;
     // Lets a delayed answer end early when the server stops.
     std::mutex& stopMutex;
     std::condition_variable& stopping;

@@ -1,8 +1,10 @@
 #include "platform_server/seed.h"
 
 #include <fstream>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <utility>
 
 namespace platform_server {
 
@@ -40,43 +42,40 @@ Place ReadPlace(const json& entry) {
 }
 
 // The demo accounts' passwords are public by design: the README lists them.
-bool AddAccount(Services& services, const json& entry, std::string& reason) {
+bool ReadAccount(Services& services, const json& entry, Seed& seed, std::string& reason) {
     Account account;
     account.email = entry.at("email").get<std::string>();
     account.firstName = entry.at("firstName").get<std::string>();
     account.lastName = entry.at("lastName").get<std::string>();
     account.zipCode = entry.at("zipCode").get<std::string>();
-    const std::string password = entry.at("password").get<std::string>();
+    std::string password = entry.at("password").get<std::string>();
     if (services.accounts.FindByEmail(account.email)) return true;
     if (std::string why = Accounts::CheckNewAccount(account, password); !why.empty()) {
         reason = "account " + account.email + ": " + why;
         return false;
     }
-    if (services.accounts.Create(account, password) == Accounts::Created::Failed) {
-        reason = "account " + account.email + ": could not be stored";
-        return false;
-    }
+    seed.newAccounts.emplace_back(std::move(account), std::move(password));
     return true;
 }
 
-bool Load(Services& services, const json& seed, std::vector<Place>& places, std::string& reason) {
-    for (const json& entry : seed.at("games"))
+bool Load(Services& services, const json& file, Seed& seed, std::string& reason) {
+    for (const json& entry : file.at("games"))
         if (!services.catalog.Put(ReadGame(entry))) {
             reason = "game " + entry.at("id").get<std::string>() + ": could not be stored";
             return false;
         }
-    for (const json& entry : seed.at("regions"))
+    for (const json& entry : file.at("regions"))
         services.ads.PutRegion(entry.at("prefix").get<std::string>(), entry.at("region").get<std::string>());
-    for (const json& entry : seed.at("ads")) services.ads.Put(ReadAd(entry));
-    for (const json& entry : seed.at("accounts"))
-        if (!AddAccount(services, entry, reason)) return false;
-    for (const json& entry : seed.at("places")) places.push_back(ReadPlace(entry));
+    for (const json& entry : file.at("ads")) services.ads.Put(ReadAd(entry));
+    for (const json& entry : file.at("accounts"))
+        if (!ReadAccount(services, entry, seed, reason)) return false;
+    for (const json& entry : file.at("places")) seed.places.push_back(ReadPlace(entry));
     return true;
 }
 
 }  // namespace
 
-bool LoadSeed(Services& services, const std::string& path, std::vector<Place>& places, std::string& reason) {
+bool LoadSeed(Services& services, const std::string& path, Seed& seed, std::string& reason) {
     std::ifstream file(path);
     if (!file) {
         reason = "seed file " + path + ": cannot be read";
@@ -84,18 +83,32 @@ bool LoadSeed(Services& services, const std::string& path, std::vector<Place>& p
     }
     std::stringstream text;
     text << file.rdbuf();
-    json seed = json::parse(text.str(), nullptr, false);
-    if (seed.is_discarded()) {
+    const json parsed = json::parse(text.str(), nullptr, false);
+    if (parsed.is_discarded()) {
         reason = "seed file " + path + ": not JSON";
         return false;
     }
     try {
-        if (Load(services, seed, places, reason)) return true;
+        if (Load(services, parsed, seed, reason)) return true;
         reason = "seed file " + path + ": " + reason;
     } catch (const json::exception& error) {
         reason = "seed file " + path + ": " + error.what();
     }
     return false;
+}
+
+bool StoreSeedAccounts(Services& services, const Seed& seed, std::string& reason) {
+    // Each password takes a while to hash, so the accounts are made side by side.
+    std::vector<std::future<Accounts::Created>> created;
+    for (const auto& [account, password] : seed.newAccounts)
+        created.push_back(std::async(std::launch::async, [&services, &account, &password] {
+            return services.accounts.Create(account, password);
+        }));
+    bool stored = true;
+    for (size_t i = 0; i < created.size(); ++i)
+        if (created[i].get() == Accounts::Created::Failed && std::exchange(stored, false))
+            reason = "account " + seed.newAccounts[i].first.email + ": could not be stored";
+    return stored;
 }
 
 }  // namespace platform_server

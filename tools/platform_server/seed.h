@@ -1,17 +1,29 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform_server/accounts.h"
 #include "platform_server/geocoder.h"
 #include "platform_server/services.h"
 
 namespace platform_server {
 
+// What a seed file gives besides the rows stored as it is read.
+struct Seed {
+    std::vector<Place> places;
+    // Its demo accounts that no account's e-mail has yet, checked, with their passwords. Storing
+    // one hashes its password, which takes a while: StoreSeedAccounts does it when it suits.
+    std::vector<std::pair<Account, std::string>> newAccounts;
+};
+
 // Loads the seed file into the database: its games (replacing their schemas and badges), regions
-// and ads; its demo accounts when no account has their e-mail yet. Gives the places for the
-// geocoder. False, with the reason, when the file cannot be read or is not a seed file; what was
-// loaded before the fault stays.
-bool LoadSeed(Services& services, const std::string& path, std::vector<Place>& places, std::string& reason);
+// and ads. Gives the places for the geocoder and the new demo accounts. False, with the reason,
+// when the file cannot be read or is not a seed file; what was loaded before the fault stays.
+bool LoadSeed(Services& services, const std::string& path, Seed& seed, std::string& reason);
+
+// Stores the seed's new demo accounts. False, with the reason, when one of them cannot be.
+bool StoreSeedAccounts(Services& services, const Seed& seed, std::string& reason);
 
 }  // namespace platform_server

@@ -14,6 +14,8 @@ namespace platform_server {
 class ServerLog {
   public:
     using Sink = std::function<void(std::string_view line)>;
+    // Every line starts so.
+    static constexpr const char* kPrefix = "platform server: ";
 
     ServerLog() = default;
     ~ServerLog();
