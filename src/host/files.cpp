@@ -63,10 +63,10 @@ int WriteFully(int fd, std::string_view text) {
     return 0;
 }
 
-int WriteDurably(int fd, std::string_view text, int mode = 0644) {
+int WriteOut(int fd, std::string_view text, int mode, bool sync) {
     if (::fchmod(fd, static_cast<mode_t>(mode)) != 0) return errno;
     if (int error = WriteFully(fd, text)) return error;
-    return ::fsync(fd) == 0 ? 0 : errno;
+    return !sync || ::fsync(fd) == 0 ? 0 : errno;
 }
 
 // The rename is only on disk once the folder that holds the name is synced.
@@ -141,27 +141,41 @@ std::optional<std::string> Files::ReadAll(const std::string& path) {
     return text;
 }
 
-bool Files::WriteAll(const std::string& path, std::string_view text, int mode) {
+namespace {
+
+// A temporary beside the file, renamed over it; synced first, and the folder after, when `durably`.
+bool WriteByRename(const std::string& path, std::string_view text, int mode, bool durably) {
     std::string folder = FolderOf(path);
     std::string temp = folder + "/." + NameOf(path) + std::string(kTemporaryMark) + "XXXXXX";
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return Failed(kCouldNotWrite, path, errno);
 
-    int error = WriteDurably(fd, text, mode);
+    int error = WriteOut(fd, text, mode, durably);
     if (::close(fd) != 0 && !error) error = errno;
     if (!error && ::rename(temp.c_str(), path.c_str()) != 0) error = errno;
     if (error) {
         ::unlink(temp.c_str());
         return Failed(kCouldNotWrite, path, error);
     }
+    if (!durably) return true;
     if (int syncError = SyncFolderOf(folder)) return Failed(kCouldNotWrite, path, syncError);
     return true;
+}
+
+}  // namespace
+
+bool Files::WriteAll(const std::string& path, std::string_view text, int mode) {
+    return WriteByRename(path, text, mode, true);
+}
+
+bool Files::Replace(const std::string& path, std::string_view text) {
+    return WriteByRename(path, text, 0644, false);
 }
 
 bool Files::WriteInPlace(const std::string& path, std::string_view text) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return Failed(kCouldNotWrite, path, errno);
-    int error = WriteDurably(fd, text);
+    int error = WriteOut(fd, text, 0644, true);
     if (::close(fd) != 0 && !error) error = errno;
     return error ? Failed(kCouldNotWrite, path, error) : true;
 }

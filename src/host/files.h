@@ -26,6 +26,9 @@ class Files {
     // Atomic: readers and crashes see either the previous file or the whole new text, never a mix.
     // On failure the previous file stays as it was.
     static bool WriteAll(const std::string& path, std::string_view text, int mode = 0644);
+    // As WriteAll, but without waiting for the disk: a crash never leaves a mix, while a power cut
+    // may bring the previous file back. For files rewritten often, inside a frame.
+    static bool Replace(const std::string& path, std::string_view text);
     // Writes the whole text to the file itself (created or emptied first) and syncs it, without a
     // temporary: for files whose name is only trusted once a later step says so. The name is on
     // disk only after SyncFolder.

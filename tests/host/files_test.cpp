@@ -77,13 +77,21 @@ class FilesTest : public ::testing::Test {
     testsupport::TempDir dir;
 };
 
+// WriteAll and Replace differ only in waiting for the disk.
+using Writer = bool (*)(const std::string&, std::string_view);
+const Writer kWriters[] = {
+    [](const std::string& path, std::string_view text) { return Files::WriteAll(path, text); },
+    &Files::Replace};
+
 TEST_F(FilesTest, WriteAllReplacesTheWholeFileAndLeavesNothingElse) {
     const std::string path = dir.File("save_gameData");
-    ASSERT_TRUE(Files::WriteAll(path, "a much longer first version"));
-    ASSERT_TRUE(Files::WriteAll(path, "short"));
+    for (Writer write : kWriters) {
+        ASSERT_TRUE(write(path, "a much longer first version"));
+        ASSERT_TRUE(write(path, "short"));
 
-    EXPECT_EQ(Files::ReadAll(path), "short");
-    EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{"save_gameData"});
+        EXPECT_EQ(Files::ReadAll(path), "short");
+        EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{"save_gameData"});
+    }
     EXPECT_TRUE(log.lines().empty());
 }
 
@@ -136,13 +144,16 @@ TEST_F(FilesTest, FailuresAreLoggedWithThePathAndTheReason) {
 TEST_F(FilesTest, WriteAllThatFailsHalfWayKeepsThePreviousFile) {
     const std::string path = dir.File("save_objectStates");
     ASSERT_TRUE(Files::WriteAll(path, "previous"));
-    {
-        FileSizeLimit limit(1024);
-        EXPECT_FALSE(Files::WriteAll(path, std::string(4096, 'x')));
+    for (Writer write : kWriters) {
+        log.Clear();
+        {
+            FileSizeLimit limit(1024);
+            EXPECT_FALSE(write(path, std::string(4096, 'x')));
+        }
+        EXPECT_EQ(Files::ReadAll(path), "previous");
+        EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{"save_objectStates"});
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Could not write the file " + path + " (File too large)"));
     }
-    EXPECT_EQ(Files::ReadAll(path), "previous");
-    EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{"save_objectStates"});
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Could not write the file " + path + " (File too large)"));
 }
 
 // The child rewrites the file over and over, alternating two large versions, and reports each

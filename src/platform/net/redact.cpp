@@ -67,13 +67,14 @@ bool HasMember(std::string_view text) {
     return found;
 }
 
-std::string Url(std::string_view url) {
+std::string Url(std::string_view text) {
     static constexpr std::string_view kKey = "ludorToken=";
-    std::string out(url);
+    std::string out(text);
     for (size_t at = out.find(kKey); at != std::string::npos; at = out.find(kKey, at + kKey.size())) {
         if (at > 0 && out[at - 1] != '?' && out[at - 1] != '&') continue;
-        size_t begin = at + kKey.size();
-        size_t end = out.find_first_of("&#", begin);
+        const size_t begin = at + kKey.size();
+        // An address in a line ends at a quote, a space or a bracket.
+        const size_t end = out.find_first_of("&#\"' \t\r\n]", begin);
         out.erase(begin, (end == std::string::npos ? out.size() : end) - begin);
     }
     return out;

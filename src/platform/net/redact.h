@@ -14,7 +14,8 @@ std::string Members(std::string_view text);
 // Whether `text` holds a non-empty string value under one of those members.
 bool HasMember(std::string_view text);
 
-// `url` with the value of its "ludorToken" query key left out.
-std::string Url(std::string_view url);
+// `text` (an address, or a line holding addresses) with the value of every "ludorToken" query key
+// left out.
+std::string Url(std::string_view text);
 
 }  // namespace Corvane::Net::Redact

@@ -1,7 +1,5 @@
 #include "platform/net/request_cache.h"
 
-#include <cstdio>
-#include <fstream>
 #include <vector>
 
 #include "host/files.h"
@@ -32,18 +30,10 @@ std::string JoinLines(const std::vector<std::string>& lines) {
     return text;
 }
 
-// The replay rewrites the file once per entry, inside a frame, so it does not wait for the disk:
-// a temporary file renamed over the old one, which readers and crashes see whole, old or new. After
-// a power cut an entry may come back and be sent twice; none is lost.
+// The replay rewrites the file once per entry, inside a frame, so it does not wait for the disk.
+// After a power cut an entry may come back and be sent twice; none is lost.
 void Rewrite(const std::string& path, const std::string& text) {
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (out.flush() && std::rename(temporary.c_str(), path.c_str()) == 0) return;
-    }
-    std::remove(temporary.c_str());
-    host::Log::Error(kNotWritten + path);
+    if (!host::Files::Replace(path, text)) host::Log::Error(kNotWritten + path);
 }
 
 std::optional<AWSRequestModel> ReadLine(std::string_view line) {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/net/redact.h"
+
 namespace Corvane::Quorbit::AddressRules {
 
 namespace {
-
-constexpr std::string_view kTokenKey = "ludorToken=";
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -20,14 +20,6 @@ void EraseAll(std::string& text, std::string_view what) {
     if (what.empty()) return;
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at))
         text.erase(at, what.size());
-}
-
-void EraseTokenValues(std::string& text) {
-    for (std::size_t at = text.find(kTokenKey); at != std::string::npos; at = text.find(kTokenKey, at)) {
-        at += kTokenKey.size();
-        const std::size_t end = text.find_first_of("&#\"' \t\r\n]", at);
-        text.erase(at, end == std::string::npos ? std::string::npos : end - at);
-    }
 }
 
 }  // namespace
@@ -59,8 +51,7 @@ std::string WithoutQuery(std::string_view url) { return std::string(url.substr(0
 std::string Redacted(std::string_view text, std::string_view token) {
     std::string redacted(text);
     EraseAll(redacted, token);
-    EraseTokenValues(redacted);
-    return redacted;
+    return Corvane::Net::Redact::Url(redacted);
 }
 
 }  // namespace Corvane::Quorbit::AddressRules

@@ -34,6 +34,9 @@ TEST(RedactTest, LeavesOutTheLudorTokenOfAnAddress) {
     EXPECT_EQ(Redact::Url("https://p.example/x?a=1&ludorToken=abc#top"),
               "https://p.example/x?a=1&ludorToken=#top");
     EXPECT_EQ(Redact::Url("https://p.example/x?myludorToken=abc"), "https://p.example/x?myludorToken=abc");
+    // Addresses inside a log line end where the line's own words go on.
+    EXPECT_EQ(Redact::Url(R"(opened "https://p.example/?ludorToken=abc" and [x?ludorToken=def] then)"),
+              R"(opened "https://p.example/?ludorToken=" and [x?ludorToken=] then)");
 }
 
 TEST(PlatformSettingsTest, PlainHttpOnlyToThisMachine) {
