@@ -32,8 +32,8 @@ Json BuildObject(simdjson::dom::object object) {
     for (auto [key, value] : object) {
         auto found = members.end();
         if (members.size() < kLinearMemberSearch) {
-            found =
-                std::find_if(members.begin(), members.end(), [&](const auto& m) { return m.first == key; });
+            found = std::find_if(members.begin(), members.end(),
+                                 [key = key](const auto& m) { return m.first == key; });
         } else {
             if (index.empty())
                 for (auto m = members.begin(); m != members.end(); ++m)

@@ -19,6 +19,15 @@ template <typename A>
 concept OpArgument =
     std::same_as<A, bool> || std::same_as<A, int> || std::same_as<A, float> || std::same_as<A, std::string>;
 
+// The index of T among the variant's alternatives, found without making one (a string is not a
+// constant everywhere).
+template <typename T, typename... Alternatives>
+constexpr size_t IndexOf(std::type_identity<std::variant<Alternatives...>>) {
+    size_t index = 0;
+    const bool found = ((std::same_as<T, Alternatives> || (++index, false)) || ...);
+    return found ? index : sizeof...(Alternatives);
+}
+
 // The kind of argument an operation takes, as an OpValue index.
 template <typename A>
 constexpr size_t OpArgKind() {
@@ -26,7 +35,7 @@ constexpr size_t OpArgKind() {
         return 0;
     } else {
         static_assert(OpArgument<A>, "an operation takes no argument, or a bool, int, float or string");
-        return OpValue(std::in_place_type<A>).index();
+        return IndexOf<A>(std::type_identity<OpValue>{});
     }
 }
 

@@ -100,9 +100,9 @@ bool LoadSeed(Services& services, const std::string& path, Seed& seed, std::stri
 bool StoreSeedAccounts(Services& services, const Seed& seed, std::string& reason) {
     // Each password takes a while to hash, so the accounts are made side by side.
     std::vector<std::future<Accounts::Created>> created;
-    for (const auto& [account, password] : seed.newAccounts)
-        created.push_back(std::async(std::launch::async, [&services, &account, &password] {
-            return services.accounts.Create(account, password);
+    for (const auto& entry : seed.newAccounts)
+        created.push_back(std::async(std::launch::async, [&services, &entry] {
+            return services.accounts.Create(entry.first, entry.second);
         }));
     bool stored = true;
     for (size_t i = 0; i < created.size(); ++i)
