@@ -66,7 +66,7 @@ ROPE = C["wood_dark"]
 
 
 def _rope(s, *points):
-    s.line(points, stroke=ROPE, width=4)
+    s.line(points, stroke=ROPE, width=5)
 
 
 def _sheave(s, cx, cy, r):
@@ -83,7 +83,7 @@ def _pull(s, x, y, down=True):
 
 def _load(s, cx, top):
     s.line([(cx, top - 14), (cx, top)], stroke=INK, width=3)
-    s.rect(cx - 26, top, 52, 40, C["grey_dark"], 4)
+    s.rect(cx - 30, top, 60, 48, C["grey_dark"], 4)
 
 
 def _block(s, x0, x1, y):
@@ -94,20 +94,20 @@ def _block(s, x0, x1, y):
 def _pulley_setup(s, cx, top, kind):
     """A setup under its beam at `top`: "direct" (pulled straight up), or 1, 2 or 4 ropes holding up
     the load. Every rope runs over a pulley to the hand, or is tied to the beam."""
-    r, fixed_y, moving_y = 12, top + 34, top + 150
+    r, fixed_y, moving_y = 15, top + 40, top + 200
     if kind == "direct":
-        _rope(s, (cx, top + 90), (cx, top + 176))
-        _load(s, cx, top + 190)
-        _pull(s, cx, top + 80, down=False)
+        _rope(s, (cx, top + 110), (cx, top + 236))
+        _load(s, cx, top + 250)
+        _pull(s, cx, top + 100, down=False)
         return
     s.line([(cx - 66, top), (cx + 66, top)], stroke=INK, width=6)
     if kind == 1:
         s.line([(cx, top), (cx, fixed_y)], stroke=INK, width=3)
         _sheave(s, cx, fixed_y, r)
-        _rope(s, (cx - r, fixed_y), (cx - r, top + 176))
-        _rope(s, (cx + r, fixed_y), (cx + r, top + 150))
-        _load(s, cx - r, top + 190)
-        _pull(s, cx + r, top + 160)
+        _rope(s, (cx - r, fixed_y), (cx - r, top + 236))
+        _rope(s, (cx + r, fixed_y), (cx + r, top + 200))
+        _load(s, cx - r, top + 250)
+        _pull(s, cx + r, top + 212)
         return
     # Pulleys that move with the load, each hung from a bar: the rope starts tied to the beam and
     # leaves the last fixed pulley for the hand.
@@ -122,8 +122,8 @@ def _pulley_setup(s, cx, top, kind):
         _rope(s, (m + r, moving_y), (f - r, fixed_y))
         _sheave(s, f, fixed_y, r)
         _sheave(s, m, moving_y, r)
-        s.path(f"M {m - r} {moving_y} A {r} {r} 0 0 0 {m + r} {moving_y}", None, stroke=ROPE, width=4)
-        s.path(f"M {f - r} {fixed_y} A {r} {r} 0 0 1 {f + r} {fixed_y}", None, stroke=ROPE, width=4)
+        s.path(f"M {m - r} {moving_y} A {r} {r} 0 0 0 {m + r} {moving_y}", None, stroke=ROPE, width=5)
+        s.path(f"M {f - r} {fixed_y} A {r} {r} 0 0 1 {f + r} {fixed_y}", None, stroke=ROPE, width=5)
     for m, f in zip(moving[1:], fixed):
         _rope(s, (f + r, fixed_y), (m - r, moving_y))
     _block(s, moving[0], moving[-1], moving_y + r + 6)
@@ -131,15 +131,15 @@ def _pulley_setup(s, cx, top, kind):
         s.line([(m, moving_y), (m, moving_y + r + 6)], stroke=INK, width=3)
     _load(s, (moving[0] + moving[-1]) / 2, moving_y + r + 24)
     end = fixed[-1] + r
-    _rope(s, (end, fixed_y), (end, top + 160))
-    _pull(s, end, top + 170)
+    _rope(s, (end, fixed_y), (end, top + 240))
+    _pull(s, end, top + 252)
 
 
 def pulleys(s, x, y):
     for i, kind in enumerate((1, 2, 4, "direct")):
         cx = x + 80 + i * 145
-        _pulley_setup(s, cx, y + 110, kind)
-        s.text(LETTERS[i], cx, y + 370, 30, INK, "middle")
+        _pulley_setup(s, cx, y + 60, kind)
+        s.text(LETTERS[i], cx, y + 410, 30, INK, "middle")
 
 
 def pulley_direction(s, x, y):
