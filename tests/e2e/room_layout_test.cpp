@@ -178,23 +178,28 @@ TEST(RoomDrawOrder, TheCatIsDrawnBehindOrrinBesideHimAndWhereItNapsButInFrontOnH
     }
 }
 
-TEST(RoomDrawOrder, TheCatNapsBehindTheSofaAndOrrinAndTheRemoteAreInFrontOfIt) {
+TEST(RoomDrawOrder, TheCatNapsBehindTheSofaAndSitsOnItAtTheEndAndOrrinIsInFrontOfBoth) {
     const host::Json scene = ReadJson("scenes/LivingRoom.json");
     const std::optional<Placed> nap = Find(scene, "catHidePos");
-    ASSERT_TRUE(nap);
-    const Drawn cat = CatAt(scene, *nap);
+    const std::optional<Placed> end = Find(scene, "catEpiloguePos");
+    ASSERT_TRUE(nap && end);
+    const Drawn napping = CatAt(scene, *nap), sitting = CatAt(scene, *end);
     const Drawn player = PlayerAt(scene, 560);
     const Drawn remote = SpriteAt(scene, "Remote/Default");
     for (const char* state : {"Sofa/Plain", "Sofa/Found"}) {
         SCOPED_TRACE(state);
         const Drawn sofa = SpriteAt(scene, state);
-        EXPECT_TRUE(sofa.box.Overlaps(cat.box)) << "the cat is not behind the sofa but beside it";
-        EXPECT_TRUE(sofa.DrawnOver(cat));
+        EXPECT_TRUE(sofa.box.Overlaps(napping.box)) << "the cat is not behind the sofa but beside it";
+        EXPECT_TRUE(sofa.DrawnOver(napping));
+        EXPECT_TRUE(sofa.box.Overlaps(sitting.box));
+        EXPECT_TRUE(sitting.DrawnOver(sofa));
+        EXPECT_TRUE(remote.DrawnOver(sofa));
         EXPECT_TRUE(player.DrawnOver(sofa));
-        EXPECT_FALSE(sofa.DrawnOver(remote));
     }
-    // Peeking over the back: a tap can find it.
-    EXPECT_GT(cat.box.top, SpriteAt(scene, "Sofa/Plain").box.top);
+    EXPECT_TRUE(player.DrawnOver(sitting));
+    EXPECT_TRUE(player.DrawnOver(remote));
+    // Peeking over the back, where a tap finds it.
+    EXPECT_GT(napping.box.top, SpriteAt(scene, "Sofa/Plain").box.top);
 }
 
 TEST(RoomLayout, EveryRoomsDoorsLookDifferent) {

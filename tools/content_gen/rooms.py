@@ -19,6 +19,8 @@ BACK, FURNITURE, ITEM, PEOPLE, SHADE = 0, 1, 2, 5, 9
 # The sofa is drawn among the people, behind Orrin (z 0) and in front of what is behind it: the cat
 # in its napping spot, or at Orrin's north side.
 SOFA_Z = 0.5
+# What lies on the sofa: in front of it, still behind Orrin.
+ON_SOFA_Z = 0.25
 # How far behind its place the cat's picture is drawn (see cat()).
 CAT_BEHIND = 0.5
 
@@ -121,8 +123,7 @@ def living_room():
         puzzle_thing(p["Bookcase"], 350, 320, 100, 300, 440, "left", FURNITURE),
         Thing("Leaflet", "leaflet", 350, 372, 60, 44, 440, "left", {"default": "LivingRoom/leaflet"}),
         Thing("Plant", "plant", 350, 505, 60, 70, 440, "left", {"default": "LivingRoom/plant"}),
-        # On the sofa's seat, so drawn with the sofa, just in front of it.
-        puzzle_thing(p["Remote"], 470, 250, 60, 28, 560, "left", PEOPLE, SOFA_Z),
+        puzzle_thing(p["Remote"], 470, 250, 60, 28, 560, "left", PEOPLE, ON_SOFA_Z),
         puzzle_thing(p["Radiator"], 770, 200, 80, 100, 690, "right", FURNITURE),
         Thing("Photo", "photo", 770, 520, 90, 110, 690, "right", {"default": "LivingRoom/photo"}),
         Thing("TV", "tv", 960, 330, 190, 120, 860, "right",
@@ -131,7 +132,7 @@ def living_room():
         puzzle_thing(p["CupboardHandle"], 1095, 505, 90, 120, 1010, "right"),
         puzzle_thing(p["Bike"], 990, 110, 190, 110, 860, "right", ITEM + 1),
     ], {"Default": 560, "Kitchen": 190, "Bedroom": 300},
-        markers={"catHidePos": (480, 306, SOFA_Z), "catEpiloguePos": (640, 330)}, cat=(660, 110),
+        markers={"catHidePos": (480, 306, SOFA_Z), "catEpiloguePos": (640, 330, ON_SOFA_Z - CAT_BEHIND)}, cat=(660, 110),
         extra=["window", "sofa", "tvStand", "frontDoor"])
 
 
