@@ -29,6 +29,9 @@ def remote(s):
     # The remote's battery bay opened: two cells, their springs crusted green and white.
     s.rect(40, 50, 300, 160, C["grey_dark"], 30)
     s.rect(70, 74, 240, 112, shade(C["grey_dark"], 0.6), 10)
+    s.circle(326, 104, 7, C["red"], width=2)                      # the power and channel buttons
+    s.circle(326, 130, 7, C["light"], width=2)
+    s.circle(326, 156, 7, C["light"], width=2)
     for y in (88, 134):
         s.rect(110, y, 160, 38, C["amber"], 8)
         s.rect(270, y + 10, 10, 18, C["metal"], 2, width=2)
