@@ -64,18 +64,17 @@ def desk_lamp(s):
 
 @closeup("bedFrame")
 def bed_frame(s):
-    # The frame's corner: a rail bolted to the leg, metal rubbing on metal.
-    s.rect(40, 100, 300, 40, C["metal_dark"], 6)
-    s.line([(50, 110), (330, 110)], stroke=shade(C["metal_dark"], 1.3), width=4)
-    s.rect(140, 30, 50, 200, C["metal"], 8)
-    s.rect(148, 40, 10, 180, shade(C["metal"], 1.15), 4, stroke=None)
-    s.circle(165, 120, 12, C["grey_dark"])
-    s.circle(165, 120, 5, INK, stroke=None)
-    s.rect(40, 40, 300, 54, C["white"], 12)                      # the mattress on top
-    s.rect(44, 30, 300, 16, C["teal"], 6)
-    arc_marks(s, 200, 140, 3, C["red"])
-    arc_marks(s, 114, 140, 3, C["red"])
-    fault(s, 165, 128, 34)
+    # The foot of the bed: where the frame meets the post, a metal bracket rubs on its metal bolt.
+    s.rect(20, 40, 250, 44, C["white"], 14)                      # the mattress
+    s.path("M 20 62 Q 140 50 270 62 L 270 84 L 20 84 Z", C["teal"])
+    s.rect(20, 84, 270, 70, C["wood"], 6)                        # the frame's rail
+    s.rect(270, 30, 70, 200, C["wood_dark"], 8)                  # the foot post
+    s.path("M 228 96 L 300 96 L 300 146 L 270 146 L 270 126 L 228 126 Z", C["metal"])  # the bracket
+    for cx, cy in [(244, 111), (285, 131)]:
+        s.circle(cx, cy, 8, C["metal_dark"])
+        s.circle(cx, cy, 3, INK, stroke=None)
+    arc_marks(s, 196, 104, 3, C["red"])
+    fault(s, 285, 128, 30)
 
 
 @closeup("shelf")
