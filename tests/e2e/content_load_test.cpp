@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "e2e/content_layout.h"
 #include "game_setup.h"
 #include "host/asset_registry.h"
 #include "host/json.h"
@@ -21,16 +20,8 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-std::string ContentPath(const std::string& relative) {
-    return std::string(ORRIN_CONTENT_DIR) + "/" + relative;
-}
-
-host::Json ReadContentJson(const std::string& relative) {
-    std::ifstream in(ContentPath(relative));
-    std::stringstream text;
-    text << in.rdbuf();
-    return host::Json::parse(text.str(), nullptr, false);
-}
+using e2etest::ContentPath;
+using e2etest::ReadJson;
 
 // The names (without ".json") of the files directly in content/<folder>, sorted.
 Strings ContentFiles(const std::string& folder) {
@@ -72,7 +63,7 @@ TEST_F(ContentLoadTest, AssetsLoadWithTheOpeningQuestFirst) {
 }
 
 TEST_F(ContentLoadTest, EverySceneOfTheBuildReads) {
-    const host::Json build = ReadContentJson("build.json");
+    const host::Json build = ReadJson("build.json");
     ASSERT_TRUE(build.contains("scenes"));
     EXPECT_EQ(build["scenes"], host::Json({"MainMenu", "Bedroom", "Kitchen", "LivingRoom", "Epilogue"}));
     for (const auto& scene : build["scenes"]) {

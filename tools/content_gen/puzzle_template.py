@@ -9,7 +9,7 @@ from puzzles import TOOLS
 
 def _answer(root, index, tool):
     return obj(f"Answer{index}", [
-        rect(-440 + 220 * index, -96, 200, 160), image(ui.UI + "tool_card"),
+        rect(-440 + 220 * index, -100, 200, 160), image(ui.UI + "tool_card"),
         button(call(root, "KnifeMinigame", "ClickedKnifeButton", index)),
     ], [
         obj("Icon", [rect(0, 22, 150, 90), image(f"Images/Tools/{tool}", raycast=False)]),
@@ -34,9 +34,9 @@ def puzzle_template(puzzle, picture_size):
                                    "basicResponse": [call(root, "KnifeMinigame", "HandleTextBoxClosed")]}),
     ], [
         obj("Backdrop", [stretched(), image(color=[0.11, 0.16, 0.21, 0.7])]),
-        obj("Card", [rect(0, 70, 1140, 480), image(ui.UI + "card", raycast=False)]),
-        label("Heading", "APTITUDE QUESTION", 0, 264, 800, 36, 22, ui.rgb("#1d6fa3")),
-        obj("Picture", [rect(-320, 130, width, height), image(f"Images/Puzzles/{puzzle.object_id}", raycast=False)]),
-        label("Question", puzzle.question, 230, 130, 560, 230, 28, ui.INK, 3),
+        obj("Card", [rect(0, 60, 1140, 520), image(ui.UI + "card", raycast=False)]),
+        label("Heading", "APTITUDE QUESTION", 0, 274, 800, 36, 22, ui.rgb("#1d6fa3")),
+        obj("Picture", [rect(-320, 116, width, height), image(f"Images/Puzzles/{puzzle.object_id}", raycast=False)]),
+        label("Question", puzzle.question, 230, 116, 560, 230, 28, ui.INK, 3),
         *[_answer(root, index, tool) for index, tool in enumerate(puzzle.tools)],
     ])

@@ -5,8 +5,8 @@ room's own."""
 
 from jsonkit import obj
 from puzzles import PUZZLES
-from rooms import (FURNITURE, DoorSpec, Thing, door_object, picture, puzzle_thing, state_changer,
-                   thing_object)
+from rooms import (FURNITURE, PEOPLE, SOFA_Z, DoorSpec, Thing, door_object, picture, puzzle_thing,
+                   state_changer, thing_object)
 
 
 def _puzzle(name):
@@ -37,8 +37,8 @@ def nightstand(room):
 
 def sofa(room):
     return swapper("Sofa", "sofa", [("default", "Plain"), ("found", "Found")],
-                   [picture("Plain", "LivingRoom/sofa_default", FURNITURE, 560, 232),
-                    picture("Found", "LivingRoom/sofa_found", FURNITURE, 560, 232)])
+                   [picture("Plain", "LivingRoom/sofa_default", PEOPLE, 560, 232, SOFA_Z),
+                    picture("Found", "LivingRoom/sofa_found", PEOPLE, 560, 232, SOFA_Z)])
 
 
 def front_door(room):

@@ -16,6 +16,13 @@ PLAYER_SIZE = (150, 300)
 
 # Sorting orders of the world's pictures.
 BACK, FURNITURE, ITEM, PEOPLE, SHADE = 0, 1, 2, 5, 9
+# The sofa is drawn among the people, behind Orrin (z 0) and in front of what is behind it: the cat
+# in its napping spot, or at Orrin's north side.
+SOFA_Z = 0.5
+# What lies on the sofa: in front of it, still behind Orrin.
+ON_SOFA_Z = 0.25
+# How far behind its place the cat's picture is drawn (see cat()).
+CAT_BEHIND = 0.5
 
 
 @dataclass
@@ -34,6 +41,7 @@ class Thing:
     order: int = ITEM
     tappable: bool = True
     state_id: str = None      # the object id whose state picks the picture, when not its own
+    z: float = 0              # within its order, nearer (lower) covers farther
 
 
 @dataclass
@@ -51,15 +59,15 @@ class Room:
     doors: list
     things: list
     starts: dict                  # connecting room -> x
-    markers: dict = field(default_factory=dict)
+    markers: dict = field(default_factory=dict)  # name -> (x, y), or (x, y, z)
     cat: tuple = (0, 0)
     extra: list = field(default_factory=list)   # scene-specific roots (built by functions below)
 
 
-def puzzle_thing(puzzle, x, y, w, h, spot, facing, order=ITEM):
+def puzzle_thing(puzzle, x, y, w, h, spot, facing, order=ITEM, z=0):
     key = puzzle.object_id
     pictures = {"default": f"{puzzle.room}/{key}_default", "fixed": f"{puzzle.room}/{key}_fixed"}
-    return Thing(puzzle.name, key, x, y, w, h, spot, facing, pictures, order)
+    return Thing(puzzle.name, key, x, y, w, h, spot, facing, pictures, order, z=z)
 
 
 def _puzzles(room):
@@ -77,12 +85,12 @@ def bedroom():
         Thing("Laundry", "laundry", 700, 92, 100, 60, 620, "right", {"default": "Bedroom/laundry"}),
         puzzle_thing(p["BedFrame"], 500, 235, 360, 170, 600, "left", FURNITURE),
         Thing("Poster", "poster", 745, 535, 110, 150, 745, "right", {"default": "Bedroom/poster"}),
-        puzzle_thing(p["AlarmClock"], 768, 303, 48, 46, 820, "left"),
+        puzzle_thing(p["AlarmClock"], 768, 303, 48, 46, 850, "left"),
         puzzle_thing(p["DeskChair"], 880, 215, 120, 200, 800, "right", ITEM + 1),
         puzzle_thing(p["DeskDrawer"], 1030, 268, 100, 40, 960, "right"),
         puzzle_thing(p["DeskLamp"], 1075, 388, 60, 130, 980, "right"),
         puzzle_thing(p["Shelf"], 1000, 575, 240, 70, 1000, "right"),
-    ], {"Default": 420, "Kitchen": 1110, "LivingRoom": 175}, cat=(560, 300),
+    ], {"Default": 420, "Kitchen": 1110, "LivingRoom": 190}, cat=(560, 300),
         extra=["window", "nightstand", "desk", "shade"])
 
 
@@ -98,11 +106,11 @@ def kitchen():
               {"default": "Kitchen/catBowl_default", "full": "Kitchen/catBowl_full"}),
         puzzle_thing(p["Sink"], 560, 292, 150, 40, 650, "left"),
         puzzle_thing(p["Tap"], 560, 350, 60, 56, 650, "left"),
-        puzzle_thing(p["CabinetDoor"], 720, 215, 110, 100, 800, "left"),
-        Thing("Kettle", "kettle", 800, 350, 70, 70, 850, "left", {"default": "Kitchen/kettle"}),
+        puzzle_thing(p["CabinetDoor"], 720, 215, 110, 100, 820, "left"),
+        Thing("Kettle", "kettle", 735, 350, 70, 70, 825, "left", {"default": "Kitchen/kettle"}),
         puzzle_thing(p["Stool"], 900, 175, 80, 150, 980, "left", ITEM + 1),
-        puzzle_thing(p["JarLid"], 1040, 305, 60, 70, 980, "right"),
-    ], {"Default": 640, "Bedroom": 170, "LivingRoom": 1110},
+        puzzle_thing(p["JarLid"], 1040, 305, 60, 70, 950, "right"),
+    ], {"Default": 640, "Bedroom": 190, "LivingRoom": 1110},
         markers={"catEatPos": (440, 110)}, cat=(700, 110), extra=["window", "counter", "table"])
 
 
@@ -115,7 +123,7 @@ def living_room():
         puzzle_thing(p["Bookcase"], 350, 320, 100, 300, 440, "left", FURNITURE),
         Thing("Leaflet", "leaflet", 350, 372, 60, 44, 440, "left", {"default": "LivingRoom/leaflet"}),
         Thing("Plant", "plant", 350, 505, 60, 70, 440, "left", {"default": "LivingRoom/plant"}),
-        puzzle_thing(p["Remote"], 470, 250, 60, 28, 560, "left"),
+        puzzle_thing(p["Remote"], 470, 250, 60, 28, 560, "left", PEOPLE, ON_SOFA_Z),
         puzzle_thing(p["Radiator"], 770, 200, 80, 100, 690, "right", FURNITURE),
         Thing("Photo", "photo", 770, 520, 90, 110, 690, "right", {"default": "LivingRoom/photo"}),
         Thing("TV", "tv", 960, 330, 190, 120, 860, "right",
@@ -123,8 +131,8 @@ def living_room():
         puzzle_thing(p["Speaker"], 1090, 250, 50, 110, 1010, "right"),
         puzzle_thing(p["CupboardHandle"], 1095, 505, 90, 120, 1010, "right"),
         puzzle_thing(p["Bike"], 990, 110, 190, 110, 860, "right", ITEM + 1),
-    ], {"Default": 560, "Kitchen": 160, "Bedroom": 300},
-        markers={"catHidePos": (420, 150), "catEpiloguePos": (640, 330)}, cat=(660, 110),
+    ], {"Default": 560, "Kitchen": 190, "Bedroom": 300},
+        markers={"catHidePos": (480, 306, SOFA_Z), "catEpiloguePos": (640, 330, ON_SOFA_Z - CAT_BEHIND)}, cat=(660, 110),
         extra=["window", "sofa", "tvStand", "frontDoor"])
 
 
@@ -168,9 +176,9 @@ def thing_object(thing, path=None):
         fields = {"objectID": thing.object_id, "characterFacing": thing.facing}
         if thing.spot is not None:
             fields["location"] = {"object": path + "/Spot"}
-            children.append(obj("Spot", position=[thing.spot - thing.x, FLOOR_Y - thing.y, 0]))
+            children.append(obj("Spot", position=[thing.spot - thing.x, FLOOR_Y - thing.y, -thing.z]))
         components = [comp("Collider", {"size": [thing.w, thing.h]}), comp("PointOfInterest", fields)] + components
-    return obj(thing.name, components, children, position=[thing.x, thing.y, 0])
+    return obj(thing.name, components, children, position=[thing.x, thing.y, thing.z])
 
 
 def door_object(door):
@@ -206,10 +214,12 @@ def player(x):
 
 
 def cat(x, y, following):
+    """The cat's picture sits a little behind its place, so that beside Orrin (or where it naps
+    when he walks up) it never covers him; its collider stays in front, where a tap finds it."""
     return obj("Cat", [comp("Collider", {"size": [110, 80]}),
                        comp("Cat", {"followingPlayer": following, "interactEvent": asset("QuestTriggers"),
                                     "spriteTransform": {"object": "Cat/Sprite"}})],
-               [picture("Sprite", "Cat/sprocket", PEOPLE)], position=[x, y, 0])
+               [picture("Sprite", "Cat/sprocket", PEOPLE, z=CAT_BEHIND)], position=[x, y, 0])
 
 
 def cat_state(room):
@@ -282,7 +292,7 @@ def room_scene(room):
     roots += [door_object(door) for door in room.doors]
     roots += [EXTRAS[key](room) for key in room.extra if key in EXTRAS]
     roots += [thing_object(thing) for thing in room.things]
-    roots += [obj(name, position=[x, y, 0]) for name, (x, y) in room.markers.items()]
+    roots += [obj(name, position=[*place, 0][:3]) for name, place in room.markers.items()]
     roots += [obj("StartFrom" + connecting, [comp("RoomStartPoint", {"connectingRoom": connecting})],
                   position=[x, FLOOR_Y, 0]) for connecting, x in room.starts.items()]
     roots += [player(room.starts["Default"]), cat(*room.cat, room.name != "Bedroom"), cat_state(room.name),

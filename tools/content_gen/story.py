@@ -120,7 +120,7 @@ INTRO_QUEST = Quest(INTRO, "Get ready for the Veltrane test", True, [
     ],
     "pajamas": ["Orrin: Not in my pyjamas! Clothes first: the wardrobe."],
     "meetSprocket": [
-        "Sprocket, the orange cat, is curled on the bed like a warm loaf of bread.",
+        "Sprocket, the orange cat, stands on the bed and blinks at Orrin, still half asleep.",
         "Orrin: Morning, Sprocket. Have you seen my charger?",
         "Sprocket stretches, yawns and hops down to follow Orrin around.",
     ],
@@ -239,7 +239,7 @@ CHARGER_QUEST = Quest(CHARGER, "Find your phone charger", False, [
         "Orrin: His napping spot. Behind the living room sofa!",
     ],
     "foundCharger": [
-        "Behind the sofa, Sprocket lies curled on a tangle of white cable.",
+        "Behind the sofa, Sprocket peers up from a tangle of white cable.",
         "showImage|charger",
         "setCharState|happy",
         "Orrin: MY CHARGER! You furry little thief!",

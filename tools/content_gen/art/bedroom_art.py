@@ -16,7 +16,7 @@ def background(s):
     s.rect(1172, 338, 8, 12, C["light"], 2)
 
 
-room_doors("Bedroom", {"door_hall": "right", "door_kitchen": "left"})
+room_doors("Bedroom", {"door_hall": ("right", "LIVING ROOM"), "door_kitchen": ("left", "KITCHEN")})
 
 
 @draws(R + "shade", 1280, 720)

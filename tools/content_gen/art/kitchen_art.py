@@ -21,7 +21,7 @@ def background(s):
         s.rect(972 + i * 40, 26, 28, 34, color, 6)
 
 
-room_doors("Kitchen", {"door_bedroom": "right", "door_living": "left"})
+room_doors("Kitchen", {"door_bedroom": ("right", "BEDROOM"), "door_living": ("left", "LIVING ROOM")})
 
 
 @draws(R + "window", 230, 200)
@@ -105,9 +105,9 @@ def _tap(s, dry):
     s.rect(24, 30, 12, 26, C["metal"], 3)
     s.path("M 24 34 L 24 14 Q 24 4 36 4 L 50 4 L 50 14 L 36 14 L 36 34 Z", C["metal"])
     s.rect(14, 22, 32, 8, C["red"], 3)
-    if not dry:
-        s.path("M 46 20 Q 40 30 46 34 Q 52 30 46 20 Z", C["sky"], width=2)
-        s.path("M 46 40 Q 42 46 46 50 Q 50 46 46 40 Z", C["sky"], width=2)
+    if not dry:  # the seep runs down from under the handle; the spout stays dry
+        s.path("M 20 31 Q 15 39 20 43 Q 25 39 20 31 Z", C["sky"], width=2)
+        s.path("M 40 38 Q 36 45 40 49 Q 44 45 40 38 Z", C["sky"], width=2)
 
 
 draws_states(R + "tap", 60, 56, _tap)

@@ -15,9 +15,12 @@ def background(s):
     wall_and_floor(s, "#d8c8e8", C["wood_light"])
     s.rect(0, 150, 1280, 10, C["white"], stroke=INK, width=2)   # picture rail
     rug(s, 640, 610, 330, 62, C["teal"])
+    s.rect(714, 420, 22, 28, C["white"], 4)                      # the socket by the sofa
+    for y in (428, 440):
+        s.circle(725, y, 2.5, INK, stroke=None)
 
 
-room_doors("LivingRoom", {"door_kitchen": "right", "door_hall": "right"})
+room_doors("LivingRoom", {"door_kitchen": ("right", "KITCHEN"), "door_hall": ("right", "BEDROOM")})
 
 
 def _outside(s):

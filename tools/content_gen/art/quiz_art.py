@@ -62,24 +62,84 @@ def lever(s, x, y):
     s.line([(x, y + 402), (x + 600, y + 402)], stroke=INK, width=4)
 
 
-def _pulley_setup(s, cx, top, ropes, which):
-    s.line([(cx - 60, top), (cx + 60, top)], stroke=INK, width=6)
-    s.rect(cx - 28, top + 200, 56, 44, C["grey_dark"], 4)
-    if ropes == 0:
-        s.line([(cx, top + 40), (cx, top + 200)], stroke=C["wood_dark"], width=4)
-        s.circle(cx, top + 40, 10, C["amber"])
-    else:
-        s.circle(cx, top + 30, 22, C["metal"])
-        for i in range(ropes):
-            s.line([(cx - 18 + i * 12, top + 40), (cx - 18 + i * 12, top + 200)], stroke=C["wood_dark"], width=4)
-        if ropes > 1:
-            s.circle(cx, top + 180, 20, C["metal"])
-    s.text(which, cx, top + 270, 30, INK, "middle")
+ROPE = C["wood_dark"]
+
+
+def _rope(s, *points):
+    s.line(points, stroke=ROPE, width=5)
+
+
+def _sheave(s, cx, cy, r):
+    s.circle(cx, cy, r, C["metal"])
+    s.circle(cx, cy, 4, INK, stroke=None)
+
+
+def _pull(s, x, y, down=True):
+    """The pulled end: a hand on the rope and the way it pulls."""
+    s.circle(x, y, 11, C["skin"])
+    tip = y + 58 if down else y - 58
+    arrow(s, x + 22, y + (6 if down else -6), x + 22, tip, C["red"], 5, 12)
+
+
+def _load(s, cx, top):
+    s.line([(cx, top - 14), (cx, top)], stroke=INK, width=3)
+    s.rect(cx - 30, top, 60, 48, C["grey_dark"], 4)
+
+
+def _block(s, x0, x1, y):
+    """The bar that carries hanging pulleys (or hangs them from the beam)."""
+    s.rect(x0 - 6, y - 4, x1 - x0 + 12, 8, C["metal_dark"], 3, width=2)
+
+
+def _pulley_setup(s, cx, top, kind):
+    """A setup under its beam at `top`: "direct" (pulled straight up), or 1, 2 or 4 ropes holding up
+    the load. Every rope runs over a pulley to the hand, or is tied to the beam."""
+    r, fixed_y, moving_y = 15, top + 40, top + 200
+    if kind == "direct":
+        _rope(s, (cx, top + 110), (cx, top + 236))
+        _load(s, cx, top + 250)
+        _pull(s, cx, top + 100, down=False)
+        return
+    s.line([(cx - 66, top), (cx + 66, top)], stroke=INK, width=6)
+    if kind == 1:
+        s.line([(cx, top), (cx, fixed_y)], stroke=INK, width=3)
+        _sheave(s, cx, fixed_y, r)
+        _rope(s, (cx - r, fixed_y), (cx - r, top + 236))
+        _rope(s, (cx + r, fixed_y), (cx + r, top + 200))
+        _load(s, cx - r, top + 250)
+        _pull(s, cx + r, top + 212)
+        return
+    # Pulleys that move with the load, each hung from a bar: the rope starts tied to the beam and
+    # leaves the last fixed pulley for the hand.
+    pairs = kind // 2
+    start = cx - 4 * r * pairs / 2 + r
+    moving = [start + 4 * r * i for i in range(pairs)]
+    fixed = [x + 2 * r for x in moving]
+    s.line([(moving[0] - r, top), (moving[0] - r, top + 6)], stroke=INK, width=3)
+    _rope(s, (moving[0] - r, top + 6), (moving[0] - r, moving_y))
+    for m, f in zip(moving, fixed):
+        s.line([(f, top), (f, fixed_y)], stroke=INK, width=3)
+        _rope(s, (m + r, moving_y), (f - r, fixed_y))
+        _sheave(s, f, fixed_y, r)
+        _sheave(s, m, moving_y, r)
+        s.path(f"M {m - r} {moving_y} A {r} {r} 0 0 0 {m + r} {moving_y}", None, stroke=ROPE, width=5)
+        s.path(f"M {f - r} {fixed_y} A {r} {r} 0 0 1 {f + r} {fixed_y}", None, stroke=ROPE, width=5)
+    for m, f in zip(moving[1:], fixed):
+        _rope(s, (f + r, fixed_y), (m - r, moving_y))
+    _block(s, moving[0], moving[-1], moving_y + r + 6)
+    for m in moving:
+        s.line([(m, moving_y), (m, moving_y + r + 6)], stroke=INK, width=3)
+    _load(s, (moving[0] + moving[-1]) / 2, moving_y + r + 24)
+    end = fixed[-1] + r
+    _rope(s, (end, fixed_y), (end, top + 240))
+    _pull(s, end, top + 252)
 
 
 def pulleys(s, x, y):
-    for i, ropes in enumerate((1, 2, 4, 0)):
-        _pulley_setup(s, x + 80 + i * 145, y + 100, ropes, LETTERS[i])
+    for i, kind in enumerate((1, 2, 4, "direct")):
+        cx = x + 80 + i * 145
+        _pulley_setup(s, cx, y + 60, kind)
+        s.text(LETTERS[i], cx, y + 410, 30, INK, "middle")
 
 
 def pulley_direction(s, x, y):

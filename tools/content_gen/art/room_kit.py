@@ -34,8 +34,9 @@ def rug(s, cx, cy, rx, ry, color):
     s.ellipse(cx, cy, rx - 18, ry - 10, None, stroke=shade(color, 1.3), width=4)
 
 
-def door(s, color, handle="left", open_view=None):
-    """A door in its frame filling a 130 x 300 picture; `open_view` draws what shows through."""
+def door(s, color, handle="left", open_view=None, sign=None):
+    """A door in its frame filling a 130 x 300 picture; `open_view` draws what shows through, and
+    `sign` names the room it leads to."""
     s.rect(3, 3, 124, 294, C["white"], 4)
     if open_view:
         s.rect(14, 14, 102, 283, C["sky_light"], 2)
@@ -47,7 +48,21 @@ def door(s, color, handle="left", open_view=None):
         s.rect(30, y, 70, 100, shade(color, 1.1), 6, stroke=shade(color, 0.7), width=3)
     hx = 28 if handle == "left" else 102
     knob(s, hx, 160, 7, C["yellow"])
+    if sign:
+        door_sign(s, sign)
     floor_shadow(s, 65, 297, 120, 6)
+
+
+# Each room's sign colour, so that two doors side by side read apart at a glance.
+SIGNS = {"KITCHEN": C["teal"], "BEDROOM": C["lilac_dark"], "LIVING ROOM": C["amber"]}
+
+
+def door_sign(s, room):
+    words = room.split()
+    top = 66 - 9 * (len(words) - 1)
+    s.rect(18, top, 94, 30 + 18 * (len(words) - 1), shade(SIGNS[room], 1.7), 5, stroke=SIGNS[room], width=3)
+    for i, word in enumerate(words):
+        s.text(word, 65, top + 9 + 18 * i, 12, INK, "middle")
 
 
 def window_frame(s, x, y, w, h, sky=None, view=None):
@@ -75,7 +90,7 @@ def wobble(s, x, y, color=INK):
         s.path(f"M {x + i * 8} {y} q 6 8 0 16", None, stroke=color, width=3)
 
 
-def room_doors(room, handles):
-    """Registers each door of a room, Images/<room>/<name>, with its handle on the given side."""
-    for name, handle in handles.items():
-        draws(f"{room}/{name}", 130, 300)(lambda s, side=handle: door(s, C["wood_light"], side))
+def room_doors(room, doors):
+    """Registers each door of a room, Images/<room>/<name>: (handle side, the room it leads to)."""
+    for name, (handle, to) in doors.items():
+        draws(f"{room}/{name}", 130, 300)(lambda s, side=handle, sign=to: door(s, C["wood_light"], side, sign=sign))

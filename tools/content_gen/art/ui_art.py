@@ -45,7 +45,7 @@ def hint(s):
     _box(s, C["yellow"], 14, width=3)
 
 
-@draws("UI/card", 1140, 480)
+@draws("UI/card", 1140, 520)
 def card(s):
     s.rect(10, 16, s.width - 12, s.height - 18, shade(C["navy"], 0.7), 26, stroke=None)
     s.rect(3, 3, s.width - 14, s.height - 14, PAPER, 26, width=5)
