@@ -23,6 +23,7 @@ void BadgeController::AddNewBadge(std::string _title, std::string _desc, std::st
 }
 
 host::Routine BadgeController::loadBadgeImage(std::string URL, std::shared_ptr<Badge> newBadge) {
+    ++loading_;
     loadingBadges = true;
     if (URL.find("http") != std::string::npos) {
         std::unique_ptr<host::WebRequest> request = host::WebRequest::Get(URL);
@@ -38,7 +39,7 @@ host::Routine BadgeController::loadBadgeImage(std::string URL, std::shared_ptr<B
     }
     currentBadgesQueue.push_back(newBadge);
     host::Log::Info("Loaded new badge: " + newBadge->title);
-    loadingBadges = false;
+    loadingBadges = --loading_ > 0;
 }
 
 std::shared_ptr<Badge> BadgeController::GetLatestBadge() {

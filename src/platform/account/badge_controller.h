@@ -32,7 +32,7 @@ struct Badge {
 class BadgeController : public host::Component {
   public:
     inline static host::Ref<BadgeController> instance;
-    // A picture load is under way.
+    // A picture load is under way: true until the last of the loads side by side has ended.
     inline static bool loadingBadges = false;
 
     // Badges in the order their pictures finished loading. Shared, so the overlay can hold the one
@@ -49,6 +49,10 @@ class BadgeController : public host::Component {
 
   private:
     host::Routine loadBadgeImage(std::string URL, std::shared_ptr<Badge> newBadge);
+
+    // The overlay shows the queue once loading ends; a flag that the first finished load cleared
+    // would let it show part of an answer and never the rest.
+    int loading_ = 0;
 };
 
 }  // namespace Corvane::Quorbit

@@ -44,7 +44,10 @@ TEST_F(BadgeControllerTest, DownloadsAreQueuedInTheOrderTheyFinish) {
     Add("Slow", root + "/static/badge-bronze.svg");
     Add("Fast", root + "/static/badge-silver.svg");
     EXPECT_TRUE(BadgeController::loadingBadges);
+    ASSERT_TRUE(StepUntil([] { return BadgeController::instance->currentBadgesQueue.size() == 1; }));
+    EXPECT_TRUE(BadgeController::loadingBadges) << "the slow picture is still on its way";
     ASSERT_TRUE(StepUntil([] { return BadgeController::instance->currentBadgesQueue.size() == 2; }));
+    EXPECT_FALSE(BadgeController::loadingBadges);
     EXPECT_EQ(Titles(), (std::vector<std::string>{"Fast", "Slow"}));
     for (const auto& badge : BadgeController::instance->currentBadgesQueue) EXPECT_TRUE(badge->image);
 }
