@@ -22,6 +22,7 @@
 #include "platform/account/web_comms.h"
 #include "platform/ads/dynamic_ad_manager.h"
 #include "platform/ads/example_of_renderer_based_ad.h"
+#include "platform/ads/main_menu_ads.h"
 #include "platform/net/aws_wrapper.h"
 #include "platform/support/platform_fixture.h"
 #include "platform/ui/quorbit_button.h"
@@ -200,6 +201,7 @@ TEST_F(OverlayWindowTest, APlayerSignsInSeesTheBadgeSwitchesToSpanishAndOpensThe
 const Rgb kVeltraneTileGround{0x74, 0xb9, 0xff};
 const Rgb kDefaultVeltraneGround{0x1d, 0x6f, 0xa3};
 const Rgb kJobFairGround{0x26, 0x46, 0x53};
+const Rgb kMakerFairGround{0x9d, 0x81, 0xb5};
 
 TEST_F(OverlayWindowTest, AMenuTileShowsThePictureTheServerSent) {
     host::SceneObject* tile = host::Engine::Current().FindObject("MenuUI/SponsorTile1");
@@ -219,6 +221,29 @@ TEST_F(OverlayWindowTest, AMenuTileShowsThePictureTheServerSent) {
     Frames(12);
     EXPECT_FALSE(Screenshot("ads-menu-tray.png").At(ground).Near(kVeltraneTileGround, 8))
         << "back in the tray";
+}
+
+// The manager dims the overlay behind a full-screen ad: the ad itself must stand over the dimming.
+TEST_F(OverlayWindowTest, AFullScreenAdStandsBrightOverTheDimmedMenu) {
+    host::SceneObject* popup = host::Engine::Current().FindObject("FullScreenAd/Popup");
+    ASSERT_NE(popup, nullptr);
+    auto* ad = popup->GetComponent<Corvane::Quorbit::DynamicPopupAd>();
+    host::Engine::Current()
+        .FindObject("Ads")
+        ->GetComponent<Corvane::Quorbit::MainMenuAds>()
+        ->QueueFullScreenAd();
+    ASSERT_TRUE(
+        FramesUntil([&] { return ad->IsVisible() && ad->image->texture.path().starts_with("http"); }));
+    Frames(12);
+    const Picture shot = Screenshot("ads-fullscreen.png");
+    const Rgb shown = shot.At(PointOf(*ad->image->gameObject(), {0.75f, 0.9f}));
+    EXPECT_TRUE(shown.Near(kMakerFairGround, 8)) << shown;
+    EXPECT_TRUE(manager->overlayFade->canvasGroup->blocksRaycasts) << "the menu behind it is dimmed";
+
+    testsupport::Click(*window, PointOf(*popup->Find("CloseButton"), {0.5f, 0.5f}));
+    Frames(12);
+    EXPECT_FALSE(ad->IsVisible());
+    EXPECT_FALSE(manager->overlayFade->canvasGroup->blocksRaycasts);
 }
 
 TEST_F(OverlayWindowTest, ATapOnTheKitchenPosterOpensTheZoomWindow) {
