@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
+#include "host/engine.h"
 #include "host/files.h"
 #include "host/log.h"
 #include "host/scene.h"
@@ -13,6 +15,7 @@
 #include "platform/account/current_ludor.h"
 #include "platform/account/event_manager_base.h"
 #include "platform/account/web_comms.h"
+#include "platform/ads/main_menu_ads.h"
 #include "platform/net/aws_wrapper.h"
 #include "platform/net/generate_uuid.h"
 #include "platform/net/get_zip_code.h"
@@ -30,6 +33,7 @@ const char* const kOverlay = "Prefabs/QuorbitContainer";
 const char* const kMilestones = "Prefabs/StoryMilestones";
 const char* const kLocationObject = "Location";
 const char* const kMainMenu = "MainMenu";
+const char* const kEpilogue = "Epilogue";
 const char* const kOffline = "Platform: offline";
 const char* const kEmbeddedStarted = "Platform: embedded server at ";
 const char* const kEmbeddedFailed = "Platform: the embedded server did not start: ";
@@ -127,6 +131,10 @@ void PlatformStart::BringUp() {
 
 void PlatformStart::WatchScenes() {
     scenesToken_ = host::SceneManager::sceneLoaded().Add([this](host::Scene& scene) {
+        const std::string previous = std::exchange(lastScene_, scene.name());
+        if (scene.name() == kMainMenu && previous == kEpilogue)
+            for (auto* ads : host::FindObjectsOfType<Corvane::Quorbit::MainMenuAds>())
+                ads->QueueFullScreenAd();
         auto& overlay = Corvane::Quorbit::QuorbitUIManager::instance;
         if (!overlay) return;
         // The first scene has the overlay's own start; each later one brings the button back,

@@ -45,7 +45,8 @@ class PlatformStart {
   private:
     bool StartEmbedded(const std::string& contentDir);
     // The app-opened event goes out once, when the main menu first comes in; every later scene
-    // brings the platform button back.
+    // brings the platform button back. Back in the menu from the epilogue, the story is over: the
+    // moment for the menu's full-screen ad.
     void WatchScenes();
 
     PlatformOptions options_;
@@ -53,6 +54,7 @@ class PlatformStart {
     bool online_ = false;
     int scenesToken_ = 0;
     bool appOpened_ = false;
+    std::string lastScene_;
 };
 
 // "LAT,LON" in degrees; nothing when it is not two numbers in range.

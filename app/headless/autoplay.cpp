@@ -90,13 +90,18 @@ int Autoplay(Game& game, std::ostream& out, std::function<void()> turn, const St
     Transcript transcript(out);
     Player player(game, transcript);
     if (turn) player.DriveFramesWith(std::move(turn));
-    std::optional<Stuck> stuck =
-        RunSteps(player, transcript, *walkthrough, 0, walkthrough->steps.size(), watcher);
+    OverlayPlayer& overlay = player.overlay();
+    const bool online = PlatformOnline(game);
+    std::optional<Stuck> stuck;
+    // A look at the sponsors first, while the menu is still as it opened.
+    if (game.platform()) {
+        if (std::optional<std::string> reason = overlay.OpenMenuTile(online))
+            stuck = Stuck{0, "opening a sponsor tile: " + *reason};
+    }
+    if (!stuck) stuck = RunSteps(player, transcript, *walkthrough, 0, walkthrough->steps.size(), watcher);
     if (!stuck && SceneName() != kEpilogue)
         stuck = Stuck{walkthrough->steps.size(), "the walkthrough ended before the Epilogue"};
     // The badges are earned as a guest; signing in at the end hands them to the platform.
-    OverlayPlayer& overlay = player.overlay();
-    const bool online = PlatformOnline(game);
     if (!stuck && online) {
         if (std::optional<std::string> reason = overlay.SignIn(kDemoEmail, DemoPassword()))
             stuck = Stuck{walkthrough->steps.size(), "signing in: " + *reason};

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "game_setup.h"
+#include "headless/game_state.h"
 #include "headless/player.h"
 #include "host/engine.h"
 #include "host/ui/graphic.h"
@@ -27,6 +28,10 @@ const char* const kContinue = "BadgePopup/ContinueButton";
 const char* const kBadgeTitle = "BadgePopup/Title";
 const char* const kDarkener = "OverlayFade";
 const char* const kButton = "QuorbitButtonSlot/QuorbitButton";
+const char* const kMainMenu = "MainMenu";
+const std::string kTile = "MenuUI/SponsorTile1";
+// Long enough for the tile to finish sliding out.
+constexpr float kSlideSeconds = 0.5f;
 constexpr int kBadgeCount = 3;
 // The embedded server answers from its own threads: the frames wait for it in real time.
 constexpr auto kAnswerPatience = std::chrono::seconds(30);
@@ -64,6 +69,29 @@ std::optional<std::string> OverlayPlayer::ClearOnce() {
     if (Showing("SignInPromptPopup") || Showing("GameLockedWarningPopup"))
         return player_.TapCorner(kRoot + kDarkener);
     return std::nullopt;
+}
+
+std::optional<std::string> OverlayPlayer::OpenMenuTile(bool online) {
+    using Corvane::Quorbit::DynamicAdManager;
+    if (!player_.StepUntil([] { return SceneName() == kMainMenu; })) return std::nullopt;
+    const host::SceneObject* tile = host::Engine::Current().FindObject(kTile);
+    if (!tile || !tile->activeInHierarchy()) return std::nullopt;
+    if (auto stuck = player_.Tap(kTile + "/TrayButton")) return stuck;
+    const auto deadline = std::chrono::steady_clock::now() + kAnswerPatience;
+    auto settled = [online] {
+        const DynamicAdManager* ads = DynamicAdManager::instance.get();
+        if (!ads || !online) return true;
+        return !ads->FindingAds() && Corvane::Net::WebComms::adHashStringMap.empty() && ads->HasEveryRecord();
+    };
+    while (!settled() && std::chrono::steady_clock::now() < deadline) {
+        player_.Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (const auto& ads = DynamicAdManager::instance) adsLoaded_ = std::max(adsLoaded_, ads->RecordCount());
+    const auto* panel = tile->GetComponent<SimplePanel>();
+    if (!panel || !panel->showing) return std::nullopt;
+    player_.Wait(kSlideSeconds);
+    return player_.Tap(kTile + "/Picture");
 }
 
 std::optional<std::string> OverlayPlayer::SignIn(const std::string& email, const std::string& password) {

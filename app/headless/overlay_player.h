@@ -22,6 +22,11 @@ class OverlayPlayer {
     // follows; the reason only
     // when a tap could not be made (a refused sign-in leaves the player a guest).
     std::optional<std::string> SignIn(const std::string& email, const std::string& password);
+    // In the main menu, as a player would: pulls the first sponsor tile out of its tray, waits for
+    // the platform's ads (for as long as a call may take) and taps the tile, which opens the
+    // sponsor's page in the browser. Nothing when the menu has no tray; the reason only when a tap
+    // could not be made.
+    std::optional<std::string> OpenMenuTile(bool online);
     // The line the autoplay prints before its last: who signed in, the badges seen, the ads; or
     // that the run had no platform.
     std::string Summary(bool online) const;

@@ -148,6 +148,9 @@ void Painter::DrawGraphic(const host::Graphic& graphic) {
     if (part) blit.source = SourceOf(blit.texture, *picture, *part);
     blit.screen = screen;
     blit.tint = tint;
+    // A negative scale mirrors the picture (a tray's arrow turned the other way), as in the world.
+    if (placement.scale.x < 0) blit.flip = static_cast<SDL_RendererFlip>(blit.flip | SDL_FLIP_HORIZONTAL);
+    if (placement.scale.y < 0) blit.flip = static_cast<SDL_RendererFlip>(blit.flip | SDL_FLIP_VERTICAL);
     Draw(blit);
 }
 

@@ -6,11 +6,14 @@
 
 #include "e2e/game_fixture.h"
 #include "host/credentials/credentials.h"
+#include "host/device/browser.h"
 #include "host/engine.h"
 #include "host/files.h"
 #include "host/ui/graphic.h"
+#include "host/web/recording_web_view.h"
 #include "platform/account/current_ludor.h"
 #include "platform/account/web_comms.h"
+#include "platform/ads/dynamic_ad_manager.h"
 #include "platform/net/generate_uuid.h"
 #include "platform/support/platform_fixture.h"
 #include "platform/ui/simple_panel.h"
@@ -23,7 +26,9 @@ using Corvane::Net::WebComms;
 using Corvane::Quorbit::UI::SimplePanel;
 
 constexpr const char* kOverlay = "QuorbitOverlay/";
-constexpr const char* kSignedInLine = "platform: signed in as Orrin; badges shown 3/3; ads loaded 0";
+constexpr const char* kSignedInLine = "platform: signed in as Orrin; badges shown 3/3; ads loaded 3";
+constexpr const char* kTile = "MenuUI/SponsorTile1";
+constexpr const char* kFullScreenAd = "FullScreenAd/Popup";
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -63,6 +68,12 @@ class PlatformGameTest : public GameTest {
     }
 
     platform_server::PlatformServer& server() { return *game().platform()->server(); }
+    std::string Static(const std::string& file) { return server().rootUrl() + "/static/" + file; }
+    template <class T>
+    T* SceneView(const std::string& path) {
+        host::SceneObject* object = host::Engine::Current().FindObject(path);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
     bool Showing(const std::string& path) {
         const host::SceneObject* object = host::Engine::Current().FindObject(kOverlay + path);
         return object && object->GetComponent<SimplePanel>()->showing;
@@ -114,6 +125,10 @@ TEST_F(PlatformGameTest, AutoplaySignsInAtTheEndAndSeesEveryBadge) {
     EXPECT_EQ(lines[lines.size() - 2], kSignedInLine);
     EXPECT_TRUE(lines.back().starts_with("autoplay: reached Epilogue after ")) << lines.back();
     EXPECT_TRUE(Logged("Found a badge: "));
+    // The sponsor tile it tapped first opened the embedded server's page in the browser.
+    const auto& opened = dynamic_cast<host::RecordingBrowser&>(host::Browser::backend()).opened();
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened.front(), server().rootUrl() + "/sponsor/veltrane") << opened.back();
 
     // The certificate goes to the outbox once the player confirms it.
     ASSERT_TRUE(!player().Tap("EpilogueUI/CertificateButton"));
@@ -170,7 +185,7 @@ TEST_F(PlatformGameTest, AFaultedServerLeavesAGuestWhoStillReachesTheEpilogue) {
         ASSERT_EQ(headless::Autoplay(game(), out), 0) << out.str();
         std::vector<std::string> lines = Lines(out.str());
         ASSERT_GE(lines.size(), 2u);
-        EXPECT_EQ(lines[lines.size() - 2], "platform: not signed in; badges shown 0/3; ads loaded 0");
+        EXPECT_EQ(lines[lines.size() - 2], "platform: not signed in; badges shown 0/3; ads loaded 3");
         EXPECT_TRUE(Logged(c.error));
         EXPECT_EQ(TextAt("SignInPanel/SignInErrorPanel/Message"), c.error);
     }
@@ -190,6 +205,61 @@ TEST_F(PlatformGameTest, AWholeRunWritesNoSecret) {
         ASSERT_FALSE(secret.empty());
         EXPECT_EQ(all.find(secret), std::string::npos) << secret.substr(0, 4);
     }
+}
+
+// A guest's ads come from the device's place, a player's from the profile's postal code.
+TEST_F(PlatformGameTest, TheMenusAdsAreThoseOfTheGuestsPlaceThenOfThePlayersRegion) {
+    if (!ShippedContentIsThere()) GTEST_SKIP();
+    PlatformOptions newYork;
+    newYork.location = Coordinates{40.7506f, -73.9972f};  // 10001, in the east
+    StartPlatformGame(newYork);
+    using Corvane::Quorbit::DynamicPopupAd;
+    using Corvane::Quorbit::QuorbitLayerAd;
+    auto shows = [&](const char* tileText, const char* tilePicture, const char* fairText) {
+        auto* tile = SceneView<QuorbitLayerAd>(kTile);
+        auto* fair = SceneView<DynamicPopupAd>(kFullScreenAd);
+        return tile && fair && tile->loadedText == tileText &&
+               tile->image->texture.path() == Static(tilePicture) && fair->loadedText == fairText;
+    };
+    EXPECT_TRUE(WaitFor([&] {
+        return shows("Veltrane Prep East: open workshop days every Saturday.", "ad-veltrane-east-tile.svg",
+                     "Maker Fair East: Pier 12, Saturday from ten.");
+    }));
+    ASSERT_FALSE(player().overlay().SignIn(platformtest::kEmail, platformtest::kPassword));
+    ASSERT_TRUE(WebComms::LoggedIn());
+    EXPECT_TRUE(WaitFor([&] {
+        return shows("Veltrane Prep West: try a welding class for free.", "ad-veltrane-west-tile.svg",
+                     "Maker Fair West: Mission Hall, Sunday from noon.");
+    })) << "Orrin lives at 94110";
+}
+
+TEST_F(PlatformGameTest, BackFromTheEpilogueTheMenuShowsItsFullScreenAdWhoseLinkOpensInTheWebView) {
+    if (!ShippedContentIsThere()) GTEST_SKIP();
+    host::RecordingWebViews& pages = host::WebViews::UseRecording();
+    StartPlatformGame({});
+    using Corvane::Quorbit::DynamicAdManager;
+    ASSERT_TRUE(WaitFor([] {
+        const DynamicAdManager* ads = DynamicAdManager::instance.get();
+        return ads && !ads->FindingAds() && ads->HasEveryRecord();
+    }));
+    auto* fair = SceneView<Corvane::Quorbit::DynamicPopupAd>(kFullScreenAd);
+    ASSERT_NE(fair, nullptr);
+    EXPECT_FALSE(fair->IsVisible()) << "not as the game starts";
+    ASSERT_EQ(headless::Autoplay(game(), out), 0) << out.str();
+
+    ASSERT_FALSE(player().Tap("EpilogueUI/MenuButton"));
+    ASSERT_FALSE(player().ExpectScene("MainMenu"));
+    fair = SceneView<Corvane::Quorbit::DynamicPopupAd>(kFullScreenAd);
+    ASSERT_NE(fair, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return fair->IsVisible(); }));
+    EXPECT_TRUE(
+        WaitFor([&] { return fair->loadedText == "Maker Fair West: Mission Hall, Sunday from noon."; }));
+    EXPECT_TRUE(WaitFor([&] { return fair->image->texture.path() == Static("ad-makerfair-west.svg"); }));
+
+    ASSERT_FALSE(player().Tap(std::string(kFullScreenAd) + "/VisitButton"));
+    EXPECT_FALSE(fair->IsVisible());
+    ASSERT_NE(pages.last(), nullptr);
+    EXPECT_EQ(pages.last()->loads.back(), server().rootUrl() + "/sponsor/makerfair");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -278,23 +279,74 @@ const Breakage kBreakages[] = {
 
 class BrokenCopy : public testing::TestWithParam<Breakage> {};
 
+// A line of `file` that says `problem`.
+bool Reports(const Result& result, const std::string& file, const std::string& problem) {
+    std::istringstream lines(result.output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with(file + ": ") && line.find(problem) != std::string::npos) return true;
+    return false;
+}
+
 TEST_P(BrokenCopy, IsReportedAgainstItsFile) {
     testsupport::TempDir dir;
     toolstest::WriteSmallContent(dir.path());
     GetParam().breakIt(dir.path());
     const Result result = Check(dir.path());
     EXPECT_EQ(result.code, 1);
-    bool found = false;
-    std::istringstream lines(result.output);
-    for (std::string line; std::getline(lines, line);)
-        found = found || (line.starts_with(std::string(GetParam().file) + ": ") &&
-                          line.find(GetParam().problem) != std::string::npos);
-    EXPECT_TRUE(found) << "expected a line of " << GetParam().file << " with: " << GetParam().problem
-                       << "\ngot:\n"
-                       << result.output;
+    EXPECT_TRUE(Reports(result, GetParam().file, GetParam().problem))
+        << "expected a line of " << GetParam().file << " with: " << GetParam().problem << "\ngot:\n"
+        << result.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(ContentChecker, BrokenCopy, testing::ValuesIn(kBreakages),
                          [](const testing::TestParamInfo<Breakage>& info) { return info.param.name; });
+
+// ---- The placed ads, in a copy of the shipped game: each view needs an id the server's seed has,
+// pictures of its own for when no answer comes, and a manager in its scene to fill it.
+
+Json& Root(Json& scene, const std::string& name) {
+    for (Json& root : scene["objects"])
+        if (root["name"] == name) return root;
+    ADD_FAILURE() << "no root " << name;
+    return scene;
+}
+
+Json& PosterFields(Json& scene) {
+    for (Json& component : Root(scene, "SponsorPoster")["components"])
+        if (component["type"] == "ExampleOfRendererBasedAd") return component["fields"];
+    ADD_FAILURE() << "no poster";
+    return scene;
+}
+
+TEST(ContentChecker, APlacedAdWithoutItsIdDefaultsOrManagerIsReported) {
+    if (!std::filesystem::exists(std::string(ORRIN_CONTENT_DIR) + "/platform/seed.json"))
+        GTEST_SKIP() << "no shipped content yet";
+    const std::string poster = "ExampleOfRendererBasedAd at SponsorPoster: ";
+    const struct {
+        const char* name;
+        std::function<void(Json&)> breakIt;
+        std::string problem;
+    } cases[] = {
+        {"an id the seed lacks", [](Json& scene) { PosterFields(scene)["AdID"] = "44"; },
+         poster + R"(shows the ad "44", which the seed file has not)"},
+        {"no default zoom picture", [](Json& scene) { PosterFields(scene).erase("defaultSecondaryImage"); },
+         poster + "has no default secondary picture"},
+        {"no manager",
+         [](Json& scene) {
+             Json& roots = scene["objects"];
+             roots.erase(std::find(roots.begin(), roots.end(), Root(scene, "Ads")));
+         },
+         poster + "has no DynamicAdManager beside it to fill it"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir dir;
+        std::filesystem::copy(ORRIN_CONTENT_DIR, dir.path(), std::filesystem::copy_options::recursive);
+        EditJson(dir.path(), "scenes/Kitchen.json", c.breakIt);
+        const Result result = Check(dir.path());
+        EXPECT_EQ(result.code, 1);
+        EXPECT_TRUE(Reports(result, "scenes/Kitchen.json", c.problem)) << result.output;
+    }
+}
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "host/credentials/credentials.h"
 #include "host/device_env.h"
 #include "host/engine.h"
+#include "host/input/collider.h"
+#include "host/input/world_raycast.h"
 #include "host/scene_loader.h"
 #include "host/scene_manager.h"
 #include "host/ui/graphic.h"
@@ -18,6 +20,9 @@
 #include "host/web/recording_web_view.h"
 #include "platform/account/event_manager_base.h"
 #include "platform/account/web_comms.h"
+#include "platform/ads/dynamic_ad_manager.h"
+#include "platform/ads/example_of_renderer_based_ad.h"
+#include "platform/ads/main_menu_ads.h"
 #include "platform/net/aws_wrapper.h"
 #include "platform/support/platform_fixture.h"
 #include "platform/ui/quorbit_button.h"
@@ -100,6 +105,11 @@ class OverlayWindowTest : public ::testing::Test {
     host::Vector2 Centre(const std::string& path) {
         const host::Rect area = host::PlacementOf(*overlay->Find(path)).world();
         return {area.x + area.width / 2, area.y + area.height / 2};
+    }
+    // A point of a UI object's picture: (0, 0) its upper left corner, (1, 1) its lower right.
+    static host::Vector2 PointOf(const host::SceneObject& object, host::Vector2 within) {
+        const host::Rect area = host::PlacementOf(object).world();
+        return {area.x + area.width * within.x, area.y + area.height * (1 - within.y)};
     }
     void Click(const std::string& path) {
         testsupport::Click(*window, Centre(path));
@@ -185,6 +195,81 @@ TEST_F(OverlayWindowTest, APlayerSignsInSeesTheBadgeSwitchesToSpanishAndOpensThe
         0u);
     Frames(8);
     Screenshot("overlay-profile.png");
+}
+
+// The ad pictures' grounds, as the server's pictures and the content's defaults paint them.
+const Rgb kVeltraneTileGround{0x74, 0xb9, 0xff};
+const Rgb kDefaultVeltraneGround{0x1d, 0x6f, 0xa3};
+const Rgb kJobFairGround{0x26, 0x46, 0x53};
+const Rgb kMakerFairGround{0x9d, 0x81, 0xb5};
+
+TEST_F(OverlayWindowTest, AMenuTileShowsThePictureTheServerSent) {
+    host::SceneObject* tile = host::Engine::Current().FindObject("MenuUI/SponsorTile1");
+    ASSERT_NE(tile, nullptr);
+    auto* view = tile->GetComponent<Corvane::Quorbit::QuorbitLayerAd>();
+    auto* panel = tile->GetComponent<Corvane::Quorbit::UI::SimplePanel>();
+    ASSERT_TRUE(
+        FramesUntil([&] { return view->image->texture.path().starts_with("http") && panel->showing; }));
+    Frames(12);  // out of the tray
+    // Below the picture's bars, right of its emblem: the ground alone.
+    const host::Vector2 ground = PointOf(*view->image->gameObject(), {0.62f, 0.8f});
+    const Rgb shown = Screenshot("ads-menu-tile.png").At(ground);
+    EXPECT_TRUE(shown.Near(kVeltraneTileGround, 8)) << shown;
+    EXPECT_FALSE(shown.Near(kDefaultVeltraneGround, 8)) << "still the default picture";
+
+    view->TrayButton_OnTap();
+    Frames(12);
+    EXPECT_FALSE(Screenshot("ads-menu-tray.png").At(ground).Near(kVeltraneTileGround, 8))
+        << "back in the tray";
+}
+
+// The manager dims the overlay behind a full-screen ad: the ad itself must stand over the dimming.
+TEST_F(OverlayWindowTest, AFullScreenAdStandsBrightOverTheDimmedMenu) {
+    host::SceneObject* popup = host::Engine::Current().FindObject("FullScreenAd/Popup");
+    ASSERT_NE(popup, nullptr);
+    auto* ad = popup->GetComponent<Corvane::Quorbit::DynamicPopupAd>();
+    host::Engine::Current()
+        .FindObject("Ads")
+        ->GetComponent<Corvane::Quorbit::MainMenuAds>()
+        ->QueueFullScreenAd();
+    ASSERT_TRUE(
+        FramesUntil([&] { return ad->IsVisible() && ad->image->texture.path().starts_with("http"); }));
+    Frames(12);
+    const Picture shot = Screenshot("ads-fullscreen.png");
+    const Rgb shown = shot.At(PointOf(*ad->image->gameObject(), {0.75f, 0.9f}));
+    EXPECT_TRUE(shown.Near(kMakerFairGround, 8)) << shown;
+    EXPECT_TRUE(manager->overlayFade->canvasGroup->blocksRaycasts) << "the menu behind it is dimmed";
+
+    testsupport::Click(*window, PointOf(*popup->Find("CloseButton"), {0.5f, 0.5f}));
+    Frames(12);
+    EXPECT_FALSE(ad->IsVisible());
+    EXPECT_FALSE(manager->overlayFade->canvasGroup->blocksRaycasts);
+}
+
+TEST_F(OverlayWindowTest, ATapOnTheKitchenPosterOpensTheZoomWindow) {
+    host::SceneManager::LoadScene("Kitchen");
+    Corvane::Quorbit::ExampleOfRendererBasedAd* poster = nullptr;
+    ASSERT_TRUE(FramesUntil([&] {
+        host::SceneObject* object = host::Engine::Current().FindObject("SponsorPoster");
+        poster = object ? object->GetComponent<Corvane::Quorbit::ExampleOfRendererBasedAd>() : nullptr;
+        return poster && poster->loadedSecondaryImage.path().starts_with("http");
+    }));
+    // The story opens with its text box, which holds the room's taps until it has been read.
+    auto* blocker = host::Engine::Current().FindObject("ClickBlocker")->GetComponent<host::Collider>();
+    for (int tap = 0; tap < 40 && blocker->enabled(); ++tap) {
+        testsupport::Click(*window, {640, 100});
+        Frames(6);
+    }
+    ASSERT_FALSE(blocker->enabled());
+    Screenshot("ads-kitchen.png");
+    testsupport::Click(*window, host::WorldToScreen(poster->transform().position()));
+    Frames(12);
+    auto* zoom = manager->dynamicAdPopup.get();
+    ASSERT_TRUE(zoom->popupPanel->showing);
+    EXPECT_EQ(zoom->descLabel->text, "City Job Fair: meet the employers near you, Friday.");
+    const Rgb shown =
+        Screenshot("ads-poster-zoom.png").At(PointOf(*zoom->zoomImage->gameObject(), {0.75f, 0.9f}));
+    EXPECT_TRUE(shown.Near(kJobFairGround, 8)) << shown;
 }
 
 }  // namespace

@@ -137,6 +137,30 @@ TEST_F(MenuWindowTest, DrawsTheWorldInDepthOrderAndTheUiOverIt) {
         << "no letters beside the label";
 }
 
+TEST_F(MenuWindowTest, AUiPictureWithANegativeScaleIsDrawnMirrored) {
+    WriteContent("Images/halves.svg",
+                 "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='50'>"
+                 "<rect width='50' height='50' fill='#ff0000'/><rect x='50' width='50' height='50' "
+                 "fill='#0000ff'/></svg>");
+    host::SceneObject* canvas = MakeCanvas("Mirrors");
+    const struct {
+        const char* name;
+        float x, scaleX;
+        Color left;
+    } pictures[] = {{"Plain", -400, 1, kRed}, {"Mirrored", -150, -1, kBlue}};
+    for (const auto& picture : pictures) {
+        host::RectTransform* rect = MakeRect(canvas, picture.name, {100, 50}, {picture.x, 250});
+        rect->transform().localScale = {picture.scaleX, 1, 1};
+        rect->gameObject()->AddComponent<host::RawImage>()->texture = host::LoadPicture("Images/halves");
+    }
+    OpenWindow();
+    Step();
+    const Picture shot = Screenshot();
+    for (const auto& picture : pictures)
+        EXPECT_TRUE(shot.At({640 + picture.x - 25, 610}).Near(Rgb::Of(picture.left)))
+            << picture.name << ": " << shot.At({640 + picture.x - 25, 610});
+}
+
 TEST_F(MenuWindowTest, FollowsAWindowOfAnotherShapeWithBarsAndAScaledCanvas) {
     OpenWindow();
     SDL_SetWindowSize(window->window(), 1000, 1000);

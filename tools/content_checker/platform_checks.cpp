@@ -76,12 +76,15 @@ void References::CheckSeed() {
         for (const char* tag : {"bronzeBadge", "silverBadge", "goldBadge"})
             if (!tags.contains(tag)) Report(kSeedFile, context, "has no badge " + Quoted(tag));
     }
+    std::set<std::string, std::less<>> adIds;
     for (const auto& ad : host::Member(*seed, "ads")) {
         const std::string context = "ad " + Quoted(host::MemberOr(ad, "adid", "")) + " of region " +
                                     Quoted(host::MemberOr(ad, "region", ""));
+        adIds.insert(host::MemberOr(ad, "adid", ""));
         picture(ad, "URL", context);
         picture(ad, "URL2", context);
     }
+    CheckAdViews(adIds);
     for (const auto& account : host::Member(*seed, "accounts")) {
         const std::string context = "account " + Quoted(host::MemberOr(account, "email", ""));
         for (const char* member : {"email", "password", "firstName", "zipCode"})

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -26,8 +27,8 @@ class References {
     void CheckSettings();
     // Every clip file, and what the animators' clips animate (animation_checks.cpp).
     void CheckAnimations();
-    // The platform's settings, the localization file and the labels that use it, and the
-    // reference server's seed file (platform_checks.cpp).
+    // The platform's settings, the localization file and the labels that use it, the reference
+    // server's seed file and the ad views it answers (platform_checks.cpp).
     void CheckPlatform();
 
   private:
@@ -50,6 +51,8 @@ class References {
     // ---- Platform (platform_checks.cpp)
     void CheckLocalization();
     void CheckSeed();
+    // Every ad view's id, defaults and manager (ad_checks.cpp).
+    void CheckAdViews(const std::set<std::string, std::less<>>& seededIds);
 
     // ---- What any of them names
     void CheckText(TextUse use, std::string_view text, std::string_view file, std::string_view context);

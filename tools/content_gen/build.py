@@ -21,11 +21,13 @@ from animations import animation_clips  # noqa: E402
 from art import registry  # noqa: E402
 from assets import all_assets, dialogue_files  # noqa: E402
 from menu import epilogue_scene, main_menu_scene  # noqa: E402
+from menu_ads import placed as menu_with_ads  # noqa: E402
 from overlay import quorbit_container, story_milestones  # noqa: E402
 from overlay_texts import localization_file  # noqa: E402
 from puzzle_template import puzzle_template  # noqa: E402
 from puzzles import PUZZLES  # noqa: E402
 from quiz import SPECS, quiz_template  # noqa: E402
+from room_ads import placed as room_with_ads  # noqa: E402
 from rooms import ROOMS, room_scene  # noqa: E402
 from sound import click_wav  # noqa: E402
 from story import QUESTS  # noqa: E402
@@ -114,9 +116,9 @@ def main():
 
     write_json(root, "build", {"scenes": SCENES})
     write_json(root, "settings", SETTINGS)
-    documents = {"scenes/MainMenu": main_menu_scene(), "scenes/Epilogue": epilogue_scene()}
+    documents = {"scenes/MainMenu": menu_with_ads(main_menu_scene()), "scenes/Epilogue": epilogue_scene()}
     for room in ROOMS:
-        documents["scenes/" + room.name] = room_scene(room)
+        documents["scenes/" + room.name] = room_with_ads(room.name, room_scene(room))
     for puzzle in PUZZLES:
         documents["Prefabs/" + puzzle.template] = puzzle_template(puzzle, registry.size("Puzzles/" + puzzle.object_id))
     for spec in SPECS:

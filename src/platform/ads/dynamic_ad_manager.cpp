@@ -20,6 +20,10 @@ bool DynamicAdManager::FullScreenAdIsActive() const {
     });
 }
 
+bool DynamicAdManager::HasEveryRecord() const {
+    return std::ranges::all_of(adIds, [this](const std::string& id) { return adData.contains(id); });
+}
+
 void DynamicAdManager::Awake() {
     adData.clear();
     if (instance && instance.get() != this) {

@@ -37,6 +37,8 @@ class DynamicAdManager : public host::Component {
     }
 
     bool FullScreenAdIsActive() const;
+    // From the start of a search until it has collected the scene's views.
+    bool FindingAds() const { return findingAds; }
 
     void Awake() override;
     void Start() override;
@@ -58,6 +60,8 @@ class DynamicAdManager : public host::Component {
 
     // Ad records received and held now.
     size_t RecordCount() const { return adData.size(); }
+    // Every id of the registered views has its record.
+    bool HasEveryRecord() const;
 
   private:
     host::Routine searchForAds();

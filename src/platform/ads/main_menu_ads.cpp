@@ -1,8 +1,11 @@
 #include "platform/ads/main_menu_ads.h"
 
+#include <utility>
+
 #include "host/log.h"
 #include "host/time.h"
 #include "platform/account/web_comms.h"
+#include "platform/net/get_zip_code.h"
 
 namespace Corvane::Quorbit {
 
@@ -10,10 +13,23 @@ namespace {
 const char* const kNoManager = "MainMenuAds: no ad manager in the scene";
 // Past this the menu asks again even if the first answers have not all come.
 constexpr float kLongestWait = 10.0f;
+const char* const kNoZip = "-1";
+
+std::string DeviceZip() {
+    const auto& lookup = Corvane::Net::GetZipCode::instance;
+    return lookup ? lookup->zipCodeFromLocationServices : kNoZip;
+}
+
 }  // namespace
 
+DynamicAdManager* MainMenuAds::Manager() const {
+    return manager ? manager.get() : DynamicAdManager::instance.get();
+}
+
 void MainMenuAds::Start() {
-    DynamicAdManager* ads = manager ? manager.get() : DynamicAdManager::instance.get();
+    started = true;
+    askedZip = DeviceZip();
+    DynamicAdManager* ads = Manager();
     if (!ads) {
         host::Log::Warning(kNoManager);
         return;
@@ -21,6 +37,33 @@ void MainMenuAds::Start() {
     ads->SearchForAds();
     ads->ShowMainMenuAds(delay);
     StartRoutine(updateAfterFirstAnswers(ads));
+    if (fullScreenAdQueued) StartRoutine(showFullScreenAdOnceFound());
+}
+
+void MainMenuAds::Update() {
+    using Corvane::Net::WebComms;
+    std::string zip = DeviceZip();
+    if (zip == askedZip) return;
+    askedZip = std::move(zip);
+    // A player's region comes with the profile, which asks again by itself.
+    if (askedZip == kNoZip || WebComms::LoggedIn() || WebComms::loggingIn) return;
+    if (DynamicAdManager* ads = Manager()) ads->UpdateAdData(true);
+}
+
+void MainMenuAds::QueueFullScreenAd() {
+    if (!started) {
+        fullScreenAdQueued = true;
+        return;
+    }
+    StartRoutine(showFullScreenAdOnceFound());
+}
+
+// The manager knows only the views its search found; the full-screen ad is not one it is given.
+host::Routine MainMenuAds::showFullScreenAdOnceFound() {
+    fullScreenAdQueued = false;
+    host::Ref<DynamicAdManager> ads = Manager();
+    while (ads && ads->FindingAds()) co_yield host::NextFrame{};
+    if (ads) ads->ShowFullScreenAd(fullScreenAdId);
 }
 
 // The manager asks for its tiles on its first frame; an update sent before those answers would

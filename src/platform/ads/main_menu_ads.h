@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "host/component.h"
 #include "host/ref.h"
 #include "host/routine.h"
@@ -7,24 +9,40 @@
 
 namespace Corvane::Quorbit {
 
-// What the main menu does with its ads when it opens: looks for the scene's views, brings the tiles
-// out after `delay` real seconds and asks for the records it still lacks. A scene cannot call an
-// operation on start by itself, so the menu carries this beside the manager.
+// What a scene with ads does with them when it opens: looks for the scene's views, brings the
+// menu's tiles out after `delay` real seconds and asks for the records it still lacks. A scene
+// cannot call an operation on start by itself, so it carries this beside the manager.
 class MainMenuAds : public host::Component {
   public:
     host::Ref<DynamicAdManager> manager;
     float delay = 1.0f;
+    // The full-screen ad QueueFullScreenAd shows.
+    std::string fullScreenAdId;
 
     template <class V>
     void Fields(V& v) {
         v("manager", manager);
         v("delay", delay);
+        v("fullScreenAdId", fullScreenAdId);
     }
 
     void Start() override;
+    // A guest's ads are chosen by the device's postal code, which a location lookup may learn
+    // only after the first requests went out: they are asked for again once it is known.
+    void Update() override;
+    // Shows the full-screen ad once the search has found the scene's views; before Start or
+    // after it, but once per call.
+    void QueueFullScreenAd();
 
   private:
     host::Routine updateAfterFirstAnswers(host::Ref<DynamicAdManager> ads);
+    host::Routine showFullScreenAdOnceFound();
+    DynamicAdManager* Manager() const;
+
+    // The device's postal code when the records were last asked for.
+    std::string askedZip;
+    bool started = false;
+    bool fullScreenAdQueued = false;
 };
 
 }  // namespace Corvane::Quorbit

@@ -121,7 +121,7 @@ TEST_F(AdManagerTest, TheUpdateWaitsForTheSearchBeforeAsking) {
 TEST_F(AdManagerTest, EachAnswerInFlightIsMatchedByItsOwnHashAndAFailureChangesNothing) {
     auto* one = View<adstest::GantrixDynamicAd>("One", "1");
     auto* two = View<adstest::GantrixDynamicAd>("Two", "2");
-    auto* three = View<adstest::GantrixDynamicAd>("Three", "3");
+    auto* three = View<adstest::GantrixDynamicAd>("Three", "9");
     platform_server::Fault fault;
     fault.status = 500;
     fault.times = 1;
@@ -133,7 +133,7 @@ TEST_F(AdManagerTest, EachAnswerInFlightIsMatchedByItsOwnHashAndAFailureChangesN
     ASSERT_TRUE(Settle());
     EXPECT_EQ(one->loadedText, "One default text") << "its answer was a 500";
     EXPECT_EQ(two->loadedText, kToolbox);
-    EXPECT_EQ(three->loadedText, "Three default text") << "the platform has no ad 3";
+    EXPECT_EQ(three->loadedText, "Three default text") << "the platform has no ad 9";
     EXPECT_TRUE(WebComms::adHashStringMap.empty());
 }
 

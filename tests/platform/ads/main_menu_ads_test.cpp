@@ -6,6 +6,7 @@
 
 #include "platform/ads/ads_fixture.h"
 #include "platform/ads/main_menu_ads.h"
+#include "platform/net/get_zip_code.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -78,6 +79,43 @@ TEST_F(MainMenuAdsTest, WithNoAnswerTheTilesKeepTheMenusOwnPicturesAndStillComeO
     EXPECT_EQ(Tile("Trade")->image->texture.path(), "Images/trade");
     EXPECT_TRUE(Out("Tools"));
     EXPECT_TRUE(Out("Trade"));
+}
+
+TEST_F(MainMenuAdsTest, AGuestsAdsAreAskedAgainOnceTheDevicesPostalCodeIsKnown) {
+    auto* lookup = host::SceneObject::Create("Location")->AddComponent<Corvane::Net::GetZipCode>();
+    OpenMenu();
+    ASSERT_EQ(AdRequestsSent(), 2);
+    EXPECT_EQ(Tile("Trade")->loadedText, "Veltrane Prep: hands-on courses in manufacturing.");
+    lookup->zipCodeFromLocationServices = "10001";  // as the geocoder's answer sets it
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(AdRequestsSent(), 4);
+    EXPECT_EQ(Tile("Trade")->loadedText, "Veltrane Prep East: open workshop days every Saturday.");
+    EXPECT_EQ(Tile("Trade")->image->texture.path(), StaticAddress("ad-veltrane-east-tile.svg"));
+    Step(10);
+    EXPECT_EQ(AdRequestsSent(), 4) << "asked once for the new place";
+}
+
+// Only the manager's search finds a full-screen ad, so one asked for before it must wait for it.
+TEST_F(MainMenuAdsTest, AFullScreenAdQueuedAsTheMenuOpensIsShownOnceTheSearchFoundIt) {
+    menu = host::Instantiate("Prefabs/Menu");
+    ASSERT_NE(menu, nullptr) << AllLog();
+    host::SceneObject* fair = host::SceneObject::Create("Fair", menu);
+    fair->AddComponent<adstest::UI::SimplePanel>();
+    auto* popup = fair->AddComponent<adstest::DynamicPopupAd>();
+    popup->AdID = "3";
+    auto* menuAds = menu->GetComponent<adstest::MainMenuAds>();
+    menuAds->fullScreenAdId = "3";
+    menuAds->QueueFullScreenAd();
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(LogHas("No full-screen ad found for: 3"));
+    EXPECT_TRUE(popup->IsVisible());
+    EXPECT_TRUE(Dark());
+    EXPECT_EQ(popup->loadedText, "Maker Fair: build, fix and try things this weekend.");
+
+    popup->HideAd();
+    menuAds->QueueFullScreenAd();
+    Step();
+    EXPECT_TRUE(popup->IsVisible()) << "after the search, at once";
 }
 
 TEST_F(MainMenuAdsTest, AMenuWithoutAManagerSaysSoAndAsksForNothing) {
