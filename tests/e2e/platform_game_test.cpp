@@ -9,7 +9,9 @@
 #include "host/device/browser.h"
 #include "host/engine.h"
 #include "host/files.h"
+#include "host/ui/canvas_group.h"
 #include "host/ui/graphic.h"
+#include "host/ui/rect_transform.h"
 #include "host/web/recording_web_view.h"
 #include "platform/account/current_ludor.h"
 #include "platform/account/web_comms.h"
@@ -144,6 +146,37 @@ TEST_F(PlatformGameTest, AutoplaySignsInAtTheEndAndSeesEveryBadge) {
     ASSERT_TRUE(WaitFor([] { return WebComms::LoggedIn(); }));
     EXPECT_EQ(Corvane::Quorbit::CurrentLudor::firstName, "Orrin");
     EXPECT_EQ(EverythingWritten().find(token), std::string::npos);
+}
+
+// The platform's round button stands in the top left corner of every scene, over the game's own.
+TEST_F(PlatformGameTest, ThePlatformButtonCoversNoButtonOfTheMenuOrOfARoom) {
+    if (!ShippedContentIsThere()) GTEST_SKIP();
+    StartPlatformGame({});
+    const std::string platformButton = std::string(kOverlay) + "QuorbitButtonSlot/QuorbitButton";
+    auto rectOf = [&](const std::string& path) {
+        const host::SceneObject* object = host::Engine::Current().FindObject(path);
+        const auto* rect = object ? object->GetComponent<host::RectTransform>() : nullptr;
+        EXPECT_NE(rect, nullptr) << path;
+        return rect ? rect->worldRect() : host::Rect{};
+    };
+    auto clearOfThePlatformButton = [&](const std::string& path) {
+        const host::Rect a = rectOf(platformButton), b = rectOf(path);
+        return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+    };
+    // Once it has come in, at its place.
+    auto shown = [&] {
+        const host::SceneObject* button = host::Engine::Current().FindObject(platformButton);
+        return button && button->GetComponent<host::CanvasGroup>()->alpha == 1;
+    };
+    ASSERT_FALSE(player().ExpectScene("MainMenu"));
+    ASSERT_TRUE(WaitFor(shown));
+    for (const char* button : {"MenuUI/NewGame", "MenuUI/Achievements", "MenuUI/PracticeQuiz"})
+        EXPECT_TRUE(clearOfThePlatformButton(button)) << button;
+    ASSERT_FALSE(player().Tap("MenuUI/NewGame"));
+    ASSERT_FALSE(player().ExpectScene("Bedroom"));
+    ASSERT_TRUE(WaitFor(shown));
+    for (const char* button : {"RoomUI/MenuButton", "RoomUI/GoalsButton"})
+        EXPECT_TRUE(clearOfThePlatformButton(button)) << button;
 }
 
 TEST_F(PlatformGameTest, AGuestIsWarnedThatTheCertificateNeedsAnAccount) {

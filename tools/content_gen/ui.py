@@ -171,19 +171,20 @@ def popups():
 # ---- The room's own buttons: back to the menu, and the goals panel.
 
 def room_ui():
+    """Along the top edge, clear of the platform's round button in the corner."""
     panel_path = "RoomUI/QuestPanel"
     goals = "RoomUI/GoalsButton"
     return obj("RoomUI", [canvas(ORDER_ROOM_UI)], [
-        ui_button("MenuButton", "MENU", -560, 315, 130, 56,
+        ui_button("MenuButton", "MENU", -445, 315, 130, 56,
                   [call("Confirm/QuitBox", "ConfirmationBox", "Ask")], extra=[comp("QuitToMenu")]),
-        obj("GoalsButton", [rect(-415, 315, 140, 56), image(UI + "button"),
+        obj("GoalsButton", [rect(-300, 315, 140, 56), image(UI + "button"),
                             button(call(panel_path, "QuestPanel", "Show"), set_active(goals, False))],
             [label("Label", "GOALS", 0, 0, 120, 48, 22, INK),
              obj("NotificationIcon", [rect(62, 24, 28, 28), image(UI + "notify", raycast=False)], active=False)]),
-        obj("QuestTutorial", [rect(-250, 260, 330, 44), image(UI + "hint", raycast=False)],
+        obj("QuestTutorial", [rect(-135, 260, 330, 44), image(UI + "hint", raycast=False)],
             [label("Label", "New goals show up here!", 8, 0, 300, 40, 18, INK)], active=False),
         obj("QuestPanel", [
-            rect(-380, 110, 500, 320), *hidden_group(), fade(0, 1, 0.2), image(UI + "panel"),
+            rect(-265, 110, 500, 320), *hidden_group(), fade(0, 1, 0.2), image(UI + "panel"),
             comp("QuestPanel", {
                 "questManager": asset("QuestManager"),
                 "tween": {"object": panel_path, "component": "TweenAlpha"},
