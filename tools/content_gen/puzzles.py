@@ -58,6 +58,11 @@ class Puzzle:
     def template(self):
         return self.name + "Puzzle"
 
+    @property
+    def step_back(self):
+        """The scene object the player steps back to once it is fixed, clear of the change."""
+        return self.name + "StepBack"
+
 
 PUZZLES = [
     # ---- Bedroom

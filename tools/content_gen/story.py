@@ -184,7 +184,8 @@ def fix_items(puzzle):
         Item(f"{key}Look", f"interactWith_{key}", [say(f"{key}Intro")]),
         Item(f"{key}Open", "dialogueCompleted", [minigame(puzzle.template)], needs=[done(f"{key}Look")]),
         Item(f"{key}Fixed", f"{puzzle.name}Completed",
-             [state(key, "fixed"), say(f"{key}Fixed"), event(f"CatMove|{puzzle.cat}")]),
+             [state(key, "fixed"), event(f"PlayerMoveTo|{puzzle.step_back}"), say(f"{key}Fixed"),
+              event(f"CatMove|{puzzle.cat}")]),
         Item(f"{key}Check", f"interactWith_{key}", [say(f"{key}Check")], needs=[done(f"{key}Fixed")],
              repeatable=True),
     ]
