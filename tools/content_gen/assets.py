@@ -45,6 +45,7 @@ def _quest(quest, number):
             "objective": item.objective,
             "startTrigger": item.trigger,
             "requiredFlagsToStart": list(item.needs),
+            "requiredFlagsToEnd": list(item.ends),
         })
     return _asset("Quest", quest_file_name(quest.name), number, {
         "questItems": items, "questName": quest.name, "questObjective": quest.objective,
