@@ -2,16 +2,22 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <functional>
 #include <map>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "e2e/game_fixture.h"
 #include "host/engine.h"
+#include "host/files.h"
+#include "host/json.h"
 #include "host/ui/canvas_group.h"
 
 // What the shipped story says at the moments its state changes: while Orrin gets ready, once the
-// charger hunt is over, after the test, and as a puzzle is solved.
+// charger hunt is over, after the test, and as a puzzle is solved; and how it is spelt.
 namespace e2etest {
 namespace {
 
@@ -205,6 +211,37 @@ TEST_F(StoryTextTest, ASolvedPuzzleFadesOutAndOrrinStepsBackFromWhatHeFixed) {
 
     EXPECT_EQ(orrin->transform().position().x, back->transform().position().x);
     EXPECT_TRUE(game().engine().FindObject("Player/Right"));
+}
+
+// Every text a player reads in the story, its puzzles and its quizzes is spelt the British way.
+TEST(StorySpellingTest, EveryTextThePlayerReadsHasTheOneSpelling) {
+    const std::set<std::string> visible = {"lines",           "text",
+                                           "button0Response", "button1Response",
+                                           "button2Response", "button3Response",
+                                           "button4Response", "feedbackLines",
+                                           "objective",       "questObjective"};
+    const std::regex american(
+        R"(\b(colors?|colored|favorites?|center(s|ed)?|gray|cozy|pajamas|behaviors?|honors?|)"
+        R"(neighbors?|flavors?|organiz\w*|realiz\w*|recogniz\w*|apologiz\w*|traveled|canceled|)"
+        R"(theaters?|liters?|(centi|milli|kilo)meters?|aluminum|mom)\b)",
+        std::regex::icase);
+    std::vector<std::string> texts;
+    std::function<void(const host::Json&, bool)> collect = [&](const host::Json& node, bool shown) {
+        if (node.is_string() && shown) texts.push_back(node.get<std::string>());
+        if (node.is_array())
+            for (const host::Json& element : node) collect(element, shown);
+        if (node.is_object())
+            for (const auto& [key, value] : node.items()) collect(value, visible.contains(key));
+    };
+    for (const char* folder : {"Json", "Prefabs", "scenes", "assets/quests"})
+        for (const auto& file :
+             std::filesystem::directory_iterator(std::string(ORRIN_CONTENT_DIR) + "/" + folder))
+            collect(host::Json::parse(host::Files::ReadAll(file.path().string()).value_or("{}")), false);
+    ASSERT_GT(texts.size(), 300u);
+    for (const std::string& text : texts) {
+        std::smatch found;
+        EXPECT_FALSE(std::regex_search(text, found, american)) << found.str() << " in: " << text;
+    }
 }
 
 }  // namespace
