@@ -90,7 +90,7 @@ def bedroom():
              tap("Window/Curtains", "open the curtains"), wait(1.5), advance(),
              tap("Nightstand/Phone", "the dead phone"), advance(),
              tap("Poster", "a text from the dictionary"), advance(),
-             tap("HallDoor", "try to leave in pajamas"), advance(),
+             tap("HallDoor", "try to leave in pyjamas"), advance(),
              tap("Wardrobe", "get dressed"), advance(),
              tap("Cat", "wake Sprocket"), advance(), advance(),
              tap(POPUP_STARTED)]
