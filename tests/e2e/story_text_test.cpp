@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <functional>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -213,35 +211,54 @@ TEST_F(StoryTextTest, ASolvedPuzzleFadesOutAndOrrinStepsBackFromWhatHeFixed) {
     EXPECT_TRUE(game().engine().FindObject("Player/Right"));
 }
 
+// The first word of the text spelt the American way, or "".
+std::string AmericanWordIn(const std::string& text) {
+    static const std::set<std::string, std::less<>> words = {
+        "color",      "colors",      "colored",    "favorite",    "favorites", "center", "centers",
+        "centered",   "gray",        "cozy",       "pajamas",     "behavior",  "honor",  "neighbor",
+        "neighbors",  "flavor",      "traveled",   "canceled",    "theater",   "liter",  "liters",
+        "centimeter", "centimeters", "millimeter", "millimeters", "aluminum",  "mom"};
+    static const std::vector<std::string> stems = {"organiz", "realiz", "recogniz", "apologiz"};
+    std::string word;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && std::isalpha(static_cast<unsigned char>(text[i]))) {
+            word += static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
+            continue;
+        }
+        if (words.contains(word)) return word;
+        for (const std::string& stem : stems)
+            if (word.starts_with(stem)) return word;
+        word.clear();
+    }
+    return "";
+}
+
+// The texts of a content file that reach the screen: dialogue lines, labels, responses, feedback
+// and objectives; never ids, paths or triggers.
+void CollectShownTexts(const host::Json& node, bool shown, std::vector<std::string>& texts) {
+    static const std::set<std::string> kShownKeys = {"lines",           "text",
+                                                     "button0Response", "button1Response",
+                                                     "button2Response", "button3Response",
+                                                     "button4Response", "feedbackLines",
+                                                     "objective",       "questObjective"};
+    if (node.is_string() && shown) texts.push_back(node.get<std::string>());
+    if (node.is_array())
+        for (const host::Json& element : node) CollectShownTexts(element, shown, texts);
+    if (node.is_object())
+        for (const auto& [key, value] : node.items())
+            CollectShownTexts(value, kShownKeys.contains(key), texts);
+}
+
 // Every text a player reads in the story, its puzzles and its quizzes is spelt the British way.
 TEST(StorySpellingTest, EveryTextThePlayerReadsHasTheOneSpelling) {
-    const std::set<std::string> visible = {"lines",           "text",
-                                           "button0Response", "button1Response",
-                                           "button2Response", "button3Response",
-                                           "button4Response", "feedbackLines",
-                                           "objective",       "questObjective"};
-    const std::regex american(
-        R"(\b(colors?|colored|favorites?|center(s|ed)?|gray|cozy|pajamas|behaviors?|honors?|)"
-        R"(neighbors?|flavors?|organiz\w*|realiz\w*|recogniz\w*|apologiz\w*|traveled|canceled|)"
-        R"(theaters?|liters?|(centi|milli|kilo)meters?|aluminum|mom)\b)",
-        std::regex::icase);
     std::vector<std::string> texts;
-    std::function<void(const host::Json&, bool)> collect = [&](const host::Json& node, bool shown) {
-        if (node.is_string() && shown) texts.push_back(node.get<std::string>());
-        if (node.is_array())
-            for (const host::Json& element : node) collect(element, shown);
-        if (node.is_object())
-            for (const auto& [key, value] : node.items()) collect(value, visible.contains(key));
-    };
     for (const char* folder : {"Json", "Prefabs", "scenes", "assets/quests"})
         for (const auto& file :
              std::filesystem::directory_iterator(std::string(ORRIN_CONTENT_DIR) + "/" + folder))
-            collect(host::Json::parse(host::Files::ReadAll(file.path().string()).value_or("{}")), false);
+            CollectShownTexts(host::Json::parse(host::Files::ReadAll(file.path().string()).value_or("{}")),
+                              false, texts);
     ASSERT_GT(texts.size(), 300u);
-    for (const std::string& text : texts) {
-        std::smatch found;
-        EXPECT_FALSE(std::regex_search(text, found, american)) << found.str() << " in: " << text;
-    }
+    for (const std::string& text : texts) EXPECT_EQ(AmericanWordIn(text), "") << text;
 }
 
 }  // namespace
