@@ -1,5 +1,6 @@
 #include "minigames/knife_minigame.h"
 
+#include "host/engine.h"
 #include "host/log.h"
 #include "minigames/minigame_completion.h"
 #include "presentation/panel_parts.h"
@@ -21,7 +22,26 @@ void KnifeMinigame::ClickedKnifeButton(int index) {
     host::Log::Info(kInteracted);
     if (!canInteract) return;
     lastSelection = index;
-    panel::Raise(showTextBoxEvent, Response(index));
+    MarkCard(index);
+    if (responseDelay <= 0) {
+        panel::Raise(showTextBoxEvent, Response(index));
+    } else if (!answering) {
+        // A second press within the beat changes the answer; the one response shown is its.
+        StartRoutine(AnswerAfterTheMark());
+    }
+}
+
+void KnifeMinigame::MarkCard(int index) {
+    if (index < 0 || index >= static_cast<int>(toolCards.size())) return;
+    if (const host::Ref<ToolCard>& card = toolCards[static_cast<size_t>(index)])
+        card->MarkPicked(index == correctIndex);
+}
+
+host::Routine KnifeMinigame::AnswerAfterTheMark() {
+    answering = true;
+    co_yield host::WaitForSeconds{responseDelay};
+    answering = false;
+    panel::Raise(showTextBoxEvent, Response(lastSelection));
 }
 
 const std::string& KnifeMinigame::Response(int index) const {
@@ -40,7 +60,7 @@ const std::string& KnifeMinigame::Response(int index) const {
 }
 
 void KnifeMinigame::HandleTextBoxClosed() {
-    if (!started || !canInteract || lastSelection != correctIndex) return;
+    if (!started || answering || !canInteract || lastSelection != correctIndex) return;
     canInteract = false;
     if (auto* finishing = GetComponent<MultipleEventRaiser>()) finishing->RaiseEvents();
     if (achievementEarning) CountTowardCompletionist();

@@ -7,6 +7,7 @@
 #include "minigames/minigame_loader.h"
 #include "minigames/quiz_answer_toggle.h"
 #include "minigames/quiz_minigame.h"
+#include "minigames/tool_card.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ void RegisterKnife(host::Registry& r) {
     r.Component<KnifeMinigame>("KnifeMinigame")
         .Op("ClickedKnifeButton", &KnifeMinigame::ClickedKnifeButton)
         .Op("HandleTextBoxClosed", &KnifeMinigame::HandleTextBoxClosed);
+    r.Component<ToolCard>("ToolCard").Op("MarkPicked", &ToolCard::MarkPicked);
 }
 
 void RegisterQuiz(host::Registry& r) {

@@ -31,4 +31,10 @@ class PlayerObject : public host::Component {
     // Places the player and shows the picture for `facing`; a facing that is neither "right" nor
     // "left" shows neither.
     void MoveToLocation(host::Vector3 position, const std::string& facing);
+    // Places the player at the scene object of that name or path, facing the way he faces now: the
+    // story steps him back from a thing he has just changed, so that the player sees the change.
+    void MoveToMarker(const std::string& marker);
+
+  private:
+    std::string Facing() const;
 };

@@ -51,7 +51,7 @@ void RegisterRoom(host::Registry& r) {
 }
 
 void RegisterCharacters(host::Registry& r) {
-    r.Component<PlayerObject>("PlayerObject");
+    r.Component<PlayerObject>("PlayerObject").Op("MoveToMarker", &PlayerObject::MoveToMarker);
     r.Component<Cat>("Cat")
         .Op("MoveTo", &Cat::MoveTo)
         .Op("AttatchToPlayer", &Cat::AttatchToPlayer)

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "host/asset_registry.h"
+#include "host/math.h"
 #include "host/settings.h"
 #include "host/ui/graphic.h"
 #include "minigame_world.h"
@@ -93,6 +95,82 @@ TEST_F(KnifeTest, AnyIndexPastTheFourthShowsTheLastResponse) {
         EXPECT_EQ(BoxText(), "response 4") << index;
         EXPECT_EQ(puzzle.lastSelection, index);
     }
+}
+
+// A picked card says right or wrong at once; its response follows a beat later.
+class CardMarkTest : public KnifeTest {
+  protected:
+    static constexpr float kBeat = 0.3f;
+
+    // The responses raised are journaled as "shown <text>".
+    void SetUp() override { LoadRoom({host::Json::parse(presentationtest::Heard("ShowText", "shown"))}); }
+    void Pick(int answer) { Tap("Knife/Answer" + std::to_string(answer)); }
+    // "right", "wrong" or "" for the card of that answer, by its marks and tint.
+    std::string Mark(int answer) const {
+        const std::string card = "Answer" + std::to_string(answer);
+        const bool right = Visible("Knife/" + card, "Right");
+        const bool wrong = Visible("Knife/" + card, "Wrong");
+        const host::Color tint = Get<host::Image>("Knife/" + card)->color;
+        if (right && !wrong && tint == minigametest::kRightTint) return "right";
+        if (wrong && !right && tint == minigametest::kWrongTint) return "wrong";
+        return right || wrong || tint != host::Color::white() ? "mixed" : "";
+    }
+    void RaiseTextBoxClosed() {
+        host::AssetRegistry::Instance().Find<BasicGameEvent>("TextBoxClosed")->Raise();
+    }
+
+    KnifeSpec knife = [] {
+        KnifeSpec spec;
+        spec.responseDelay = kBeat;
+        return spec;
+    }();
+};
+
+TEST_F(CardMarkTest, TheCardIsMarkedBeforeItsResponseAndWrongCardsStayMarked) {
+    Open(knife);
+    Pick(1);
+    EXPECT_EQ(Mark(1), "wrong");
+    EXPECT_FALSE(Box().open) << "the text came with the mark";
+    EXPECT_EQ(Get<KnifeMinigame>("Knife")->lastSelection, 1);
+    Step(static_cast<int>(kBeat / kFrame) + 1, kFrame);
+    EXPECT_TRUE(Box().open);
+    EXPECT_EQ(BoxText(), "response 1");
+    CloseBox();
+
+    Pick(2);
+    EXPECT_EQ(Mark(2), "right");
+    EXPECT_EQ(Mark(1), "wrong");
+    for (int untried : {0, 3, 4}) EXPECT_EQ(Mark(untried), "") << untried;
+    EXPECT_FALSE(Box().open);
+    Settle();
+    EXPECT_EQ(BoxText(), "response 2");
+    CloseBox();
+    EXPECT_EQ(JournalOf({"finished"}), Strings{"finished"});
+}
+
+TEST_F(CardMarkTest, ABoxClosedBeforeTheResponseComesAnswersNothing) {
+    Open(knife);
+    Pick(knife.correctIndex);
+    RaiseTextBoxClosed();
+    Settle();
+    EXPECT_TRUE(JournalOf({"finished"}).empty()) << "solved before its response was shown";
+    EXPECT_EQ(BoxText(), "response 2");
+    CloseBox();
+    EXPECT_EQ(JournalOf({"finished"}), Strings{"finished"});
+}
+
+// The Part's rule holds through the beat: the last card pressed is the answer, and only its
+// response is shown.
+TEST_F(CardMarkTest, ASecondPressWithinTheBeatChangesTheAnswer) {
+    Open(knife);
+    Pick(knife.correctIndex);
+    Pick(4);
+    EXPECT_EQ(Mark(4), "wrong");
+    Settle();
+    EXPECT_EQ(BoxText(), "response 4");
+    EXPECT_EQ(JournalOf({"shown"}), Strings{"shown response 4"});
+    CloseBox();
+    EXPECT_TRUE(JournalOf({"finished"}).empty());
 }
 
 // lastSelection starts at 0, so a puzzle whose answer is 0 is solved by any text box closing.

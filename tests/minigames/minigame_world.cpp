@@ -56,12 +56,32 @@ Json Button(const std::string& name, float x, float y, Json call) {
 
 // ---- The knife puzzle
 
+Json Colour(host::Color c) { return {c.r, c.g, c.b, c.a}; }
+
+Json KnifeAnswer(const std::string& root, int i) {
+    const std::string name = "Answer" + std::to_string(i);
+    const std::string path = root + "/" + name;
+    Json card = Button(name, -400.0f + 200.0f * i, 250, Call(root, "KnifeMinigame", "ClickedKnifeButton", i));
+    card["components"].push_back(Component("ToolCard", {{"background", ComponentRef(path, "Image")},
+                                                        {"rightMark", ObjectRef(path + "/Right")},
+                                                        {"wrongMark", ObjectRef(path + "/Wrong")},
+                                                        {"rightTint", Colour(kRightTint)},
+                                                        {"wrongTint", Colour(kWrongTint)}}));
+    card["children"] = {Inactive(Object("Right")), Inactive(Object("Wrong"))};
+    return card;
+}
+
 Json KnifeAnswers(const std::string& root) {
     Json answers = Json::array();
-    for (int i = 0; i < 5; ++i)
-        answers.push_back(Button("Answer" + std::to_string(i), -400.0f + 200.0f * i, 250,
-                                 Call(root, "KnifeMinigame", "ClickedKnifeButton", i)));
+    for (int i = 0; i < 5; ++i) answers.push_back(KnifeAnswer(root, i));
     return answers;
+}
+
+Json KnifeCards(const std::string& root) {
+    Json cards = Json::array();
+    for (int i = 0; i < 5; ++i)
+        cards.push_back(ComponentRef(root + "/Answer" + std::to_string(i), "ToolCard"));
+    return cards;
 }
 
 // ---- The quiz
@@ -189,7 +209,9 @@ Json KnifeTemplate(const KnifeSpec& spec) {
                                      {"button3Response", "response 3"},
                                      {"button4Response", "response 4"},
                                      {"correctIndex", spec.correctIndex},
-                                     {"achievementEarning", spec.achievementEarning}}),
+                                     {"achievementEarning", spec.achievementEarning},
+                                     {"toolCards", KnifeCards(root)},
+                                     {"responseDelay", spec.responseDelay}}),
          Component("GameEventListener",
                    {{"gameEvent", AssetRef("TextBoxClosed")},
                     {"basicResponse", Json::array({Call(root, "KnifeMinigame", "HandleTextBoxClosed")})}})},

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/json.h"
+#include "host/math.h"
 #include "minigames/minigame_loader.h"
 #include "presentation/presentation_world.h"
 
@@ -20,6 +21,8 @@ struct KnifeSpec {
     int correctIndex = 2;
     bool achievementEarning = true;
     float destructionDelay = 0.5f;
+    // The beat between a card's mark and its response.
+    float responseDelay = 0;
 };
 
 struct QuestionSpec {
@@ -49,8 +52,12 @@ host::Json Call(const std::string& path, const std::string& type, const std::str
 host::Json Listener(const std::string& channel, const std::string& response, host::Json call);
 
 // A knife puzzle whose five answers are "Knife/Answer0" ... "Knife/Answer4", each answering
-// "response i"; solving it raises "MinigameFinished". Its removal journals "removing NAME".
+// "response i" and each a card with the marks "Right" and "Wrong", tinted kRightTint or
+// kWrongTint when picked; solving it raises "MinigameFinished". Its removal journals
+// "removing NAME".
 host::Json KnifeTemplate(const KnifeSpec& spec);
+inline const host::Color kRightTint{0.5f, 1, 0.5f, 1};
+inline const host::Color kWrongTint{1, 0.5f, 0.5f, 1};
 // A quiz whose root is "Quiz": "Quiz/Cover", "Quiz/Answer0" ... "Quiz/Answer3" (each with its
 // Correct, Check and Cross marks), "Quiz/Next", "Quiz/Back", "Quiz/Submit", "Quiz/Over",
 // "Quiz/Box/Confirm", "Quiz/Box/Cancel", "Quiz/Feedback", "Quiz/Final/Score", "Quiz/Final/Close".

@@ -59,6 +59,22 @@ TEST_F(PlayerCatTest, APlayerThatCannotMoveStaysAndKeepsItsPicture) {
     EXPECT_TRUE(Active("Player/Right"));
 }
 
+// The story steps the player back from a thing he has changed, through a channel: he keeps facing it.
+TEST_F(PlayerCatTest, MovingToAMarkerKeepsTheFacingAndAnUnknownMarkerLeavesHimThere) {
+    Enter("LivingRoom");
+    auto* player = Find<PlayerObject>("Player");
+    player->MoveToLocation({10, 20, 0}, "left");
+    host::SendMessage(*engine.FindObject("Player"), "MoveToMarker", std::string("catHidePos"));
+    EXPECT_EQ(Position("Player"), (host::Vector3{950, 600, 0}));
+    EXPECT_FALSE(Active("Player/Right"));
+    EXPECT_TRUE(Active("Player/Left"));
+
+    host::SendMessage(*engine.FindObject("Player"), "MoveToMarker", std::string("nowhere"));
+    EXPECT_EQ(Position("Player"), (host::Vector3{950, 600, 0}));
+    EXPECT_TRUE(Active("Player/Left"));
+    EXPECT_THAT(log.Texts(host::LogLevel::Warning), ElementsAre("Player has no marker named nowhere"));
+}
+
 struct CatCase {
     const char* name;
     const char* room;

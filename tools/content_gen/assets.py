@@ -6,7 +6,7 @@ from story import ACTION, DICTIONARY, QUESTS
 
 STRING_CHANNELS = ["QuestTriggers", "ShowDialogue", "ShowImage", "ShowTextBox", "LaunchMinigame", "QuestStarted",
                    "QuestEnded", "ShowQuestText", "SetQuestObjective", "SetObjectiveDetails", "CatMove",
-                   "RoomEntered"]
+                   "RoomEntered", "PlayerMoveTo"]
 BASIC_CHANNELS = ["UpdateObjectStates", "PreventInteraction", "AllowInteraction", "PreventLeaving", "AllowLeaving",
                   "TextBoxClosed", "MinigameFinished", "RoomMinigameCompleted", "CatFollow", "LightsUp",
                   "ShowQuestTutorial", "BronzeBadgeEarned", "SilverBadgeEarned", "GoldBadgeEarned",
@@ -14,7 +14,7 @@ BASIC_CHANNELS = ["UpdateObjectStates", "PreventInteraction", "AllowInteraction"
 # The story's milestones; the overlay listens to them, the story knows nothing of badges.
 MILESTONES = ["BronzeBadgeEarned", "SilverBadgeEarned", "GoldBadgeEarned"]
 # The channels the quests raise by name.
-SPECIAL_USE = ["CatMove", "CatFollow", "PreventLeaving", "AllowLeaving", "PreventInteraction", "AllowInteraction",
+SPECIAL_USE = ["CatMove", "PlayerMoveTo", "CatFollow", "PreventLeaving", "AllowLeaving", "PreventInteraction", "AllowInteraction",
                "LightsUp", "ShowQuestTutorial", *MILESTONES]
 
 ROOMS = ["Bedroom", "Kitchen", "LivingRoom"]
@@ -45,6 +45,7 @@ def _quest(quest, number):
             "objective": item.objective,
             "startTrigger": item.trigger,
             "requiredFlagsToStart": list(item.needs),
+            "requiredFlagsToEnd": list(item.ends),
         })
     return _asset("Quest", quest_file_name(quest.name), number, {
         "questItems": items, "questName": quest.name, "questObjective": quest.objective,

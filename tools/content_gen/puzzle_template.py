@@ -7,13 +7,28 @@ from jsonkit import asset, button, call, comp, fade, image, label, obj, rect, st
 from puzzles import TOOLS
 
 
+# A picked card is tinted and marked in its corner: green with a tick, or red with a cross.
+RIGHT_TINT, WRONG_TINT = ui.rgb("#cdebb5"), ui.rgb("#f6c9c2")
+# The beat between a card's mark and the text that says why.
+RESPONSE_DELAY = 0.35
+
+
+def _mark(name, picture):
+    return obj(name, [rect(78, 58, 44, 44), image(ui.UI + picture, raycast=False)], active=False)
+
+
 def _answer(root, index, tool):
+    path = f"{root}/Answer{index}"
     return obj(f"Answer{index}", [
         rect(-440 + 220 * index, -100, 200, 160), image(ui.UI + "tool_card"),
         button(call(root, "KnifeMinigame", "ClickedKnifeButton", index)),
+        comp("ToolCard", {"background": {"object": path, "component": "Image"},
+                          "rightMark": {"object": path + "/Right"}, "wrongMark": {"object": path + "/Wrong"},
+                          "rightTint": RIGHT_TINT, "wrongTint": WRONG_TINT}),
     ], [
         obj("Icon", [rect(0, 22, 150, 90), image(f"Images/Tools/{tool}", raycast=False)]),
         label("Name", TOOLS[tool], 0, -50, 190, 48, 19, ui.INK),
+        _mark("Right", "check"), _mark("Wrong", "cross"),
     ])
 
 
@@ -29,7 +44,10 @@ def puzzle_template(puzzle, picture_size):
         comp("DestroyMe", {"eventsPreDestruction": [call(root, "TweenAlpha", "PlayReverse")],
                            "destructionDelay": 0.3}),
         comp("KnifeMinigame", {"showTextBoxEvent": asset("ShowTextBox"), **responses,
-                               "correctIndex": puzzle.correct, "achievementEarning": True}),
+                               "correctIndex": puzzle.correct, "achievementEarning": True,
+                               "toolCards": [{"object": f"{root}/Answer{i}", "component": "ToolCard"}
+                                             for i in range(5)],
+                               "responseDelay": RESPONSE_DELAY}),
         comp("GameEventListener", {"gameEvent": asset("TextBoxClosed"),
                                    "basicResponse": [call(root, "KnifeMinigame", "HandleTextBoxClosed")]}),
     ], [

@@ -67,7 +67,7 @@ PRACTICE = [
              ["Near the wheel", "Near the handles", "In the middle", "It makes no difference"], 0,
              "wheelbarrow"),
     Question("Which item protects your eyes when you drill?",
-             ["Ear muffs", "Gloves", "Safety glasses", "Steel-toe boots"], 2, "ppe"),
+             ["Ear defenders", "Gloves", "Safety glasses", "Steel-toecap boots"], 2, "ppe"),
     Question("Which screwdriver fits a cross-head screw?",
              ["Driver A", "Driver B", "Driver C", "Driver D"], 1, "drivers"),
     Question("The bulbs are in one loop. Bulb A breaks. What happens to bulb B?",

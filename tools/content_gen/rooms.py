@@ -13,6 +13,10 @@ from puzzles import in_room
 FLOOR_Y = 210
 PICTURE_SCALE = [100, 100, 1]
 PLAYER_SIZE = (150, 300)
+# Orrin's figure is narrower than his picture: this much either side of its centre.
+PLAYER_HALF_WIDTH = 60
+# Where he may stand: clear of the doors at either end.
+STAND_MIN, STAND_MAX = 200, 1080
 
 # Sorting orders of the world's pictures.
 BACK, FURNITURE, ITEM, PEOPLE, SHADE = 0, 1, 2, 5, 9
@@ -42,6 +46,7 @@ class Thing:
     tappable: bool = True
     state_id: str = None      # the object id whose state picks the picture, when not its own
     z: float = 0              # within its order, nearer (lower) covers farther
+    back: tuple = None        # (marker name, x): where the player steps back to once it has changed
 
 
 @dataclass
@@ -64,10 +69,23 @@ class Room:
     extra: list = field(default_factory=list)   # scene-specific roots (built by functions below)
 
 
+def step_back(x, y, w, h, spot, facing):
+    """Clear of the thing, on the side the player used it from, so that he does not hide its
+    change; his spot itself when he hides none of it there."""
+    _, height = PLAYER_SIZE
+    covers = (abs(spot - x) < w / 2 + PLAYER_HALF_WIDTH and y - h / 2 < FLOOR_Y + height / 2
+              and y + h / 2 > FLOOR_Y - height / 2)
+    if not covers:
+        return spot
+    reach = w / 2 + PLAYER_HALF_WIDTH + 20
+    return min(max(x - reach if facing == "right" else x + reach, STAND_MIN), STAND_MAX)
+
+
 def puzzle_thing(puzzle, x, y, w, h, spot, facing, order=ITEM, z=0):
     key = puzzle.object_id
     pictures = {"default": f"{puzzle.room}/{key}_default", "fixed": f"{puzzle.room}/{key}_fixed"}
-    return Thing(puzzle.name, key, x, y, w, h, spot, facing, pictures, order, z=z)
+    return Thing(puzzle.name, key, x, y, w, h, spot, facing, pictures, order, z=z,
+                 back=(puzzle.step_back, step_back(x, y, w, h, spot, facing)))
 
 
 def _puzzles(room):
@@ -177,6 +195,9 @@ def thing_object(thing, path=None):
         if thing.spot is not None:
             fields["location"] = {"object": path + "/Spot"}
             children.append(obj("Spot", position=[thing.spot - thing.x, FLOOR_Y - thing.y, -thing.z]))
+        if thing.back:
+            marker, x = thing.back
+            children.append(obj(marker, position=[x - thing.x, FLOOR_Y - thing.y, -thing.z]))
         components = [comp("Collider", {"size": [thing.w, thing.h]}), comp("PointOfInterest", fields)] + components
     return obj(thing.name, components, children, position=[thing.x, thing.y, thing.z])
 
@@ -279,7 +300,8 @@ from room_extras import EXTRAS  # noqa: E402  (the pieces above are what they bu
 
 def room_scene(room):
     wiring_extra = [on_string("CatMove", call("Cat", "Cat", "MoveTo")),
-                    on_basic("CatFollow", call("Cat", "Cat", "AttatchToPlayer"))]
+                    on_basic("CatFollow", call("Cat", "Cat", "AttatchToPlayer")),
+                    on_string("PlayerMoveTo", call("Player", "PlayerObject", "MoveToMarker"))]
     if "shade" in room.extra:
         wiring_extra.append(on_basic("LightsUp", call("Environment", "EnvironmentFader", "FadeOut")))
     # The panels come first: they start closed on their first frame, and the opening quest may show

@@ -7,7 +7,7 @@ Rules the tables keep, because of how the quest manager walks them:
   it follows exactly that dialogue.
 - Only one dialogue at a time: a second StartDialogue would replace the first."""
 
-from dataclasses import dataclass, field
+from dataclasses import dataclass, field, replace
 
 from puzzles import PUZZLES
 
@@ -47,6 +47,7 @@ class Item:
     needs: list = field(default_factory=list)
     repeatable: bool = False
     objective: str = ""
+    ends: list = field(default_factory=list)   # once all are set, the item stands down for good
 
 
 @dataclass
@@ -63,6 +64,17 @@ def done(item_id):
 
 
 # ---- Intro: wake up, light, phone, clothes, cat.
+
+# A broken thing tapped while Orrin is still getting ready shows its fault and waits: the fixes
+# begin once he is ready.
+def not_yet(puzzle):
+    key = puzzle.object_id
+    return Item(f"{key}NotYet", f"interactWith_{key}", [say(f"{key}NotYet")], repeatable=True)
+
+
+def not_yet_dialogue(puzzle):
+    return {f"{puzzle.object_id}NotYet": [puzzle.intro[0], "Orrin: That can wait until I'm ready for the day."]}
+
 
 INTRO_QUEST = Quest(INTRO, "Get ready for the Veltrane test", True, [
     Item("wakeUp", "onReceive",
@@ -91,6 +103,7 @@ INTRO_QUEST = Quest(INTRO, "Get ready for the Veltrane test", True, [
          [state("phone", "pocket"), announce(INTRO), end(INTRO), begin(CHARGER), begin(FIXES),
           event("BronzeBadgeEarned")],
          needs=["dressed", done("daylight"), done("phoneSeen"), done("catJoined")]),
+    *[not_yet(puzzle) for puzzle in PUZZLES],
 ], {
     "wakeUp": [
         "setCharState|sleepy",
@@ -124,6 +137,7 @@ INTRO_QUEST = Quest(INTRO, "Get ready for the Veltrane test", True, [
         "Orrin: Morning, Sprocket. Have you seen my charger?",
         "Sprocket stretches, yawns and hops down to follow Orrin around.",
     ],
+    **{key: lines for puzzle in PUZZLES for key, lines in not_yet_dialogue(puzzle).items()},
 })
 
 # ---- Musings: the answers that hold all game long.
@@ -138,7 +152,8 @@ DICTIONARY = {
 LOOK_SIDES = {"poster": "PlayerNorth", "calendar": "PlayerSouth", "tv": "PlayerEast", "photo": "PlayerWest"}
 
 MUSINGS_QUEST = Quest(MUSINGS, "", True, [
-    Item("catchAll", "interactWith_*", [say("nothingThere")], repeatable=True),
+    # After the test the way out answers instead.
+    Item("catchAll", "interactWith_*", [say("nothingThere")], repeatable=True, ends=["testTaken"]),
     *[Item(f"look_{thing}", f"interactWith_{thing}", [event(f"CatMove|{side}")], repeatable=True)
       for thing, side in LOOK_SIDES.items()],
     Item("frontDoorShut", "interactWith_frontDoor", [say("notYet")], repeatable=True),
@@ -178,21 +193,47 @@ SPROCKET_QUEST = Quest(SPROCKET, "", True, [
 
 # ---- Fixes: the puzzles, four items each.
 
-def fix_items(puzzle):
-    key = puzzle.object_id
-    return [
-        Item(f"{key}Look", f"interactWith_{key}", [say(f"{key}Intro")]),
-        Item(f"{key}Open", "dialogueCompleted", [minigame(puzzle.template)], needs=[done(f"{key}Look")]),
-        Item(f"{key}Fixed", f"{puzzle.name}Completed",
-             [state(key, "fixed"), say(f"{key}Fixed"), event(f"CatMove|{puzzle.cat}")]),
-        Item(f"{key}Check", f"interactWith_{key}", [say(f"{key}Check")], needs=[done(f"{key}Fixed")],
-             repeatable=True),
-    ]
+# Only three fixes a room are needed, so many come once Orrin knows where the charger is. From then
+# on a fix tells its late lines, where the puzzle has any.
+HUNT_OVER = done("sneakOff")
 
 
 def fix_dialogues(puzzle):
+    """Every dialogue of a fix; the lines told once the hunt is over under the same id + "Late"."""
     key = puzzle.object_id
-    return {f"{key}Intro": puzzle.intro, f"{key}Fixed": puzzle.solved, f"{key}Check": [puzzle.after]}
+    ids = {"intro": f"{key}Intro", "solved": f"{key}Fixed", "after": f"{key}Check"}
+    dialogues = {ids["intro"]: puzzle.intro, ids["solved"]: puzzle.solved, ids["after"]: [puzzle.after]}
+    for part, lines in puzzle.late.items():
+        dialogues[ids[part] + "Late"] = [lines] if isinstance(lines, str) else lines
+    return dialogues
+
+
+def told_by_the_hunt(item, dialogue, dialogues):
+    """The item as it plays while the hunt is on and, when the dialogue has late lines, once it is
+    over. The late one also sets the first one's completion flag, so what follows the step waits
+    for either; each stands down once the other can no longer play."""
+    if dialogue + "Late" not in dialogues:
+        return [item]
+    actions = [say(dialogue + "Late") if action == say(dialogue) else action for action in item.actions]
+    late = replace(item, id=item.id + "Late", actions=actions, needs=item.needs + [HUNT_OVER])
+    if not item.repeatable:
+        late = replace(late, actions=[flag(done(item.id)), *actions], ends=[done(item.id)])
+    return [replace(item, ends=[HUNT_OVER]), late]
+
+
+def fix_items(puzzle):
+    key = puzzle.object_id
+    dialogues = fix_dialogues(puzzle)
+    look = Item(f"{key}Look", f"interactWith_{key}", [say(f"{key}Intro")])
+    fixed = Item(f"{key}Fixed", f"{puzzle.name}Completed",
+                 [state(key, "fixed"), event(f"PlayerMoveTo|{puzzle.step_back}"), say(f"{key}Fixed"),
+                  event(f"CatMove|{puzzle.cat}")])
+    check = Item(f"{key}Check", f"interactWith_{key}", [say(f"{key}Check")], needs=[done(f"{key}Fixed")],
+                 repeatable=True)
+    return [*told_by_the_hunt(look, f"{key}Intro", dialogues),
+            Item(f"{key}Open", "dialogueCompleted", [minigame(puzzle.template)], needs=[done(f"{key}Look")]),
+            *told_by_the_hunt(fixed, f"{key}Fixed", dialogues),
+            *told_by_the_hunt(check, f"{key}Check", dialogues)]
 
 
 FIXES_QUEST = Quest(FIXES, "", True,
@@ -286,7 +327,10 @@ TEST_QUEST = Quest(TEST, "Pass the Veltrane aptitude test", True, [
 
 LEAVE_QUEST = Quest(LEAVE, "Head to Veltrane", False, [
     Item("readyToGo", "onReceive", [], objective="Leave through the front door. The Veltrane gate, at eleven."),
-], {})
+    Item("wayOut", "interactWith_*", [say("wayOut")], repeatable=True),
+], {
+    "wayOut": ["Orrin: All fine there. Now out the front door: Veltrane at eleven!"],
+})
 
 # In the quest manager's order: the opening quest first.
 QUESTS = [INTRO_QUEST, MUSINGS_QUEST, SPROCKET_QUEST, FIXES_QUEST, CHARGER_QUEST, TEST_QUEST, LEAVE_QUEST]

@@ -1,6 +1,7 @@
 """The autoplay script: a new game from the main menu to the epilogue, by taps, earning all seven
 achievements on the way. Built from the same tables as the story, so its paths never drift."""
 
+from puzzle_template import RESPONSE_DELAY
 from puzzles import in_room
 from quiz import PRACTICE, ROOT, STORY
 
@@ -44,12 +45,14 @@ def _words(name):
 
 def fix(puzzle):
     """Look, read, try a wrong tool (the first one that is not right), then the right one, and
-    read the fix."""
+    read the fix. A card's response comes a beat after its mark."""
     wrong = 1 if puzzle.correct == 0 else 0
-    steps = [tap(_thing_path(puzzle.name), f"fix the {_words(puzzle.name)}"), advance(),
-             tap(f"{puzzle.template}/Answer{wrong}"), advance(),
-             tap(f"{puzzle.template}/Answer{puzzle.correct}"), advance()]
-    return steps
+
+    def pick(index):
+        return [tap(f"{puzzle.template}/Answer{index}"), wait(RESPONSE_DELAY + 0.1), advance()]
+
+    return [tap(_thing_path(puzzle.name), f"fix the {_words(puzzle.name)}"), advance(),
+            *pick(wrong), *pick(puzzle.correct)]
 
 
 def quiz(questions, wrong=None):
@@ -87,7 +90,7 @@ def bedroom():
              tap("Window/Curtains", "open the curtains"), wait(1.5), advance(),
              tap("Nightstand/Phone", "the dead phone"), advance(),
              tap("Poster", "a text from the dictionary"), advance(),
-             tap("HallDoor", "try to leave in pajamas"), advance(),
+             tap("HallDoor", "try to leave in pyjamas"), advance(),
              tap("Wardrobe", "get dressed"), advance(),
              tap("Cat", "wake Sprocket"), advance(), advance(),
              tap(POPUP_STARTED)]
