@@ -3,6 +3,7 @@
 #include "headless/game_state.h"
 #include "host/engine.h"
 #include "host/input/input.h"
+#include "platform/ads/dynamic_ad_manager.h"
 #include "platform/ui/quorbit_ui_manager.h"
 #include "presentation/confirmation_box.h"
 
@@ -22,6 +23,8 @@ void Close() {
     // The overlay lies over the story: its windows close first.
     auto& overlay = Corvane::Quorbit::QuorbitUIManager::instance;
     if (overlay && overlay->CloseTopWindow()) return;
+    auto& ads = Corvane::Quorbit::DynamicAdManager::instance;
+    if (ads && ads->FullScreenAdIsActive()) return ads->CloseFullscreenAds();
     if (TapOpen(headless::OpenPicture())) return;
     for (ConfirmationBox* box : host::Engine::Current().FindComponents<ConfirmationBox>())
         if (box->asking()) return box->Cancel();

@@ -5,6 +5,7 @@
 #include "e2e/game_fixture.h"
 #include "headless/game_state.h"
 #include "host/scene_loader.h"
+#include "platform/ads/dynamic_ad_manager.h"
 #include "platform/ui/quorbit_ui_manager.h"
 #include "presentation/confirmation_box.h"
 #include "window_keys.h"
@@ -72,6 +73,18 @@ TEST_F(WindowKeysTest, EscapeAnswersTheQuestionNo) {
     player().Wait(1);
     EXPECT_FALSE(box->asking());
     EXPECT_EQ(Scene(), "Kitchen");
+}
+
+TEST_F(WindowKeysTest, EscapeClosesAFullScreenAd) {
+    ASSERT_FALSE(player().ExpectScene("MainMenu"));
+    using Corvane::Quorbit::DynamicAdManager;
+    ASSERT_TRUE(player().StepUntil(
+        [] { return DynamicAdManager::instance && !DynamicAdManager::instance->FindingAds(); }));
+    DynamicAdManager& ads = *DynamicAdManager::instance;
+    ads.ShowFullScreenAd("3");
+    ASSERT_TRUE(ads.FullScreenAdIsActive());
+    window_keys::Close();
+    EXPECT_FALSE(ads.FullScreenAdIsActive());
 }
 
 }  // namespace
