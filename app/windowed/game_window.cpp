@@ -97,6 +97,7 @@ bool GameWindow::Create() {
     float dpi = 0;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_.get()), &dpi, nullptr, nullptr) == 0)
         host::Screen::SetDpi(dpi);
+    host::Font::UseForLabels(options_.fontFile);
     painter_ = std::make_unique<Painter>(renderer_.get(), options_.fontFile);
     Refit();
     host::Input::Install(engine_);

@@ -169,6 +169,41 @@ TEST_F(MenuWindowTest, FollowsAWindowOfAnotherShapeWithBarsAndAScaledCanvas) {
     EXPECT_TRUE(shot.At({play.x - 130 * scale, play.y}).Near(Rgb::Of(kPlayColor))) << shot.At(play);
 }
 
+TEST_F(MenuWindowTest, ABestFitLabelIsDrawnAtItsFittedSizeInsideItsRectangle) {
+    // A white strip with a label box in its middle, too narrow for the words at their size.
+    const Rect box{520, 85, 240, 50};
+    host::SceneObject* strip = MakeRect(host::FindObjectOfType<host::Canvas>()->gameObject(), "Strip",
+                                        {640, 80}, {0, box.y + box.height / 2 - 360})
+                                   ->gameObject();
+    strip->AddComponent<host::Image>()->color = Color::white();
+    auto* label = MakeRect(strip, "Label", {box.width, box.height})->gameObject()->AddComponent<host::Text>();
+    label->text = "ADJUSTABLE SPANNER";
+    label->fontSize = 40;
+    label->alignment = host::TextAnchor::MiddleCenter;
+    label->color = Color::black();
+    OpenWindow();
+    struct Case {
+        const char* name;
+        bool bestFit;
+        bool lettersOutside;
+    };
+    for (const Case& c : {Case{"best fit", true, false}, Case{"its own size", false, true}}) {
+        SCOPED_TRACE(c.name);
+        label->resizeTextForBestFit = c.bestFit;
+        label->resizeTextMinSize = 10;
+        Step();
+        const Picture shot = Screenshot(std::string(c.bestFit ? "fit" : "own") + ".png");
+        const int outside =
+            shot.CountDarkerThan({box.x - 90, box.y - 10, 85, box.height + 20}, 60) +
+            shot.CountDarkerThan({box.x + box.width + 5, box.y - 10, 85, box.height + 20}, 60) +
+            shot.CountDarkerThan({box.x, box.y + box.height + 2, box.width, 13}, 60) +
+            shot.CountDarkerThan({box.x, box.y - 15, box.width, 13}, 60);
+        EXPECT_EQ(outside > 0, c.lettersOutside) << outside << " dark pixels outside the box";
+        EXPECT_GT(shot.CountDarkerThan(box, 60), 100) << "the letters themselves";
+        EXPECT_EQ(label->Layout().fontSize < 40, c.bestFit);
+    }
+}
+
 TEST_F(MenuWindowTest, AButtonShowsWhetherItIsUnderThePointerPressedOrOfNoUse) {
     OpenWindow();
     const Vector2 colourOnly{kPlayCentre.x - 130, kPlayCentre.y};

@@ -13,7 +13,7 @@ def _answer(root, index, tool):
         button(call(root, "KnifeMinigame", "ClickedKnifeButton", index)),
     ], [
         obj("Icon", [rect(0, 22, 150, 90), image(f"Images/Tools/{tool}", raycast=False)]),
-        label("Name", TOOLS[tool], 0, -50, 190, 48, 19, ui.INK),
+        label("Name", TOOLS[tool], 0, -50, 190, 48, 19, ui.INK, fit=ui.SMALLEST_TEXT),
     ])
 
 
@@ -37,6 +37,6 @@ def puzzle_template(puzzle, picture_size):
         obj("Card", [rect(0, 70, 1140, 480), image(ui.UI + "card", raycast=False)]),
         label("Heading", "APTITUDE QUESTION", 0, 264, 800, 36, 22, ui.rgb("#1d6fa3")),
         obj("Picture", [rect(-320, 130, width, height), image(f"Images/Puzzles/{puzzle.object_id}", raycast=False)]),
-        label("Question", puzzle.question, 230, 130, 560, 230, 28, ui.INK, 3),
+        label("Question", puzzle.question, 230, 130, 560, 230, 28, ui.INK, 3, fit=16),
         *[_answer(root, index, tool) for index, tool in enumerate(puzzle.tools)],
     ])
