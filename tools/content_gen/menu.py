@@ -35,19 +35,19 @@ def _menu_button(name, words, y, operation, extra=()):
     return ui.ui_button(name, words, 380, y, 330, 58, calls, size=24)
 
 
-ROW_HEIGHT, ROW_STEP = 64, 68
+ROW_HEIGHT, ROW_STEP = 64, 66
 
 
 def _achievement_row(index, achievement):
     """The name over its description, both from the left edge, with the earned tick at the right."""
     path = f"MenuUI/AchievementsPanel/Row{index}"
-    return obj(f"Row{index}", [rect(0, 205 - ROW_STEP * index, 640, ROW_HEIGHT), image(ui.UI + "row", raycast=False),
+    return obj(f"Row{index}", [rect(0, 197 - ROW_STEP * index, 640, ROW_HEIGHT), image(ui.UI + "row", raycast=False),
                                comp("AchievementLabel", {"id": achievement,
                                                          "nameLabel": {"object": path + "/Name", "component": "Text"},
                                                          "descLabel": {"object": path + "/Description",
                                                                        "component": "Text"},
                                                          "earnedIcon": {"object": path + "/Earned"}})], [
-        label("Name", "", -20, 14, 560, 28, 20, ui.INK, 3, fit=14),
+        label("Name", "", -20, 16, 560, 26, 20, ui.INK, 3, fit=14),
         label("Description", "", -20, -14, 560, 34, 15, rgb("#3b4454"), 3, fit=11),
         obj("Earned", [rect(290, 0, 40, 40), image(ui.UI + "check", raycast=False)], active=False),
     ])
