@@ -1,6 +1,7 @@
 """The main menu and the epilogue."""
 
 import ui
+from puzzles import PUZZLES
 from jsonkit import asset, button, call, comp, fade, image, label, obj, rect, rgb, stretched, text
 from rooms import PEOPLE, PICTURE_SCALE, picture
 
@@ -124,8 +125,24 @@ def main_menu_scene():
     ]}
 
 
+def _ending_card(path):
+    """What the player did, from the saves and the device's achievements."""
+    line = lambda name, y: label(name, "", 0, y, 320, 28, 19, ui.INK, fit=ui.SMALLEST_TEXT)  # noqa: E731
+    # In the sky over the factory, clear of its roof and of the corners the overlay uses.
+    return obj("EndingCard", [rect(-330, 265, 360, 150), image(ui.UI + "panel", raycast=False), comp("EndingCard", {
+        "questManager": asset("QuestManager"),
+        "fixesAvailable": len(PUZZLES),
+        "fixesLabel": {"object": path + "/Fixes", "component": "Text"},
+        "testLabel": {"object": path + "/Test", "component": "Text"},
+        "achievementsLabel": {"object": path + "/Achievements", "component": "Text"},
+    })], [
+        label("Title", "WHAT YOU DID", 0, 52, 320, 30, 22, rgb("#1d6fa3")),
+        line("Fixes", 16), line("Test", -16), line("Achievements", -48),
+    ])
+
+
 def epilogue_scene():
-    box = "EpilogueUI/TextBox"
+    box, card = "EpilogueUI/TextBox", "EpilogueUI/EndingCard"
     return {"objects": [
         ui.world_camera(), ui.scene_changer(),
         picture("Backdrop", "Epilogue/background", 0, 640, 360),
@@ -156,14 +173,17 @@ def epilogue_scene():
                 obj("TapToContinue", [rect(400, -64, 260, 30), text("Tap to continue", 18, rgb("#5c677d"), 5)],
                     active=False),
             ]),
-            ui.ui_button("SurveyButton", "TELL US WHAT YOU THINK", -200, 250, 380, 64,
-                         [call("Epilogue", "EpilogueScript", "LaunchSurvery")], size=22),
-            ui.ui_button("MenuButton", "MAIN MENU", 200, 250, 300, 64,
-                         [call("Epilogue", "EpilogueScript", "ReturnToMenu")], size=22),
+            # Stacked in the sky between Orrin and the house, clear of both and of the gate.
+            ui.ui_button("SurveyButton", "TELL US WHAT YOU THINK", 125, 210, 280, 60,
+                         [call("Epilogue", "EpilogueScript", "LaunchSurvery"),
+                          call(card, "EndingCard", "Refresh")], size=22),
             # Mailed by the platform, so it needs an account; the overlay decides.
-            ui.ui_button("CertificateButton", "EMAIL MY CERTIFICATE", 0, 170, 380, 56,
+            ui.ui_button("CertificateButton", "EMAIL MY CERTIFICATE", 125, 138, 280, 60,
                          [call("EpilogueUI/CertificateButton", "GameEventRaiser", "RaiseEvent")], size=20,
                          extra=[comp("GameEventRaiser", {"gameEvent": asset("CertificateRequested")})]),
+            ui.ui_button("MenuButton", "MAIN MENU", 125, 66, 280, 60,
+                         [call("Epilogue", "EpilogueScript", "ReturnToMenu")], size=22),
+            _ending_card(card),
         ]),
     ]}
 

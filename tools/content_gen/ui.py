@@ -39,7 +39,8 @@ SMALLEST_TEXT = 12
 
 def ui_button(name, words, x, y, w, h, calls, size=22, picture="button", active=True, extra=()):
     return obj(name, [rect(x, y, w, h), image(UI + picture), button(*calls), *extra],
-               [label("Label", words, 0, 0, w - 16, h - 8, size, INK, fit=SMALLEST_TEXT)], active=active)
+               # Kept off the picture's rim, so that words shrink onto one line before they wrap.
+               [label("Label", words, 0, 0, w - 16, h - 16, size, INK, fit=SMALLEST_TEXT)], active=active)
 
 
 def confirmation_box(path, question, yes_words, on_confirmed, ask_while_active=None):
