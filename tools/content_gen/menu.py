@@ -178,7 +178,7 @@ def epilogue_scene():
                          [call("Epilogue", "EpilogueScript", "LaunchSurvery"),
                           call(card, "EndingCard", "Refresh")], size=22),
             # Mailed by the platform, so it needs an account; the overlay decides.
-            ui.ui_button("CertificateButton", "EMAIL MY CERTIFICATE", 125, 138, 280, 60,
+            ui.ui_button("CertificateButton", "E-MAIL MY CERTIFICATE", 125, 138, 280, 60,
                          [call("EpilogueUI/CertificateButton", "GameEventRaiser", "RaiseEvent")], size=20,
                          extra=[comp("GameEventRaiser", {"gameEvent": asset("CertificateRequested")})]),
             ui.ui_button("MenuButton", "MAIN MENU", 125, 66, 280, 60,
