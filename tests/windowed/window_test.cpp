@@ -204,6 +204,36 @@ TEST_F(MenuWindowTest, ABestFitLabelIsDrawnAtItsFittedSizeInsideItsRectangle) {
     }
 }
 
+// Without a window manager nothing but the game resizes the window: the surest test that the size
+// the game draws for is the window's real one.
+TEST_F(MenuWindowTest, FullScreenFromASmallerWindowAndBackDrawsTheWholeInterface) {
+    orrin::windowed::WindowOptions options;
+    options.width = 640;
+    options.height = 360;
+    OpenWindow(options);
+    ASSERT_EQ(host::Screen::width(), 640);
+    for (const int width : {1280, 640}) {
+        SCOPED_TRACE(width);
+        PushKey(SDLK_F11);
+        // The window system takes a moment to hand the new size back.
+        for (int i = 0; i < 100 && host::Screen::width() != width; ++i) {
+            SDL_Delay(10);
+            Step();
+        }
+        ASSERT_EQ(host::Screen::width(), width);
+        Step(3);
+        const Picture shot = Screenshot();
+        ASSERT_EQ(shot.width(), width);
+        const float scale = static_cast<float>(width) / 1280;
+        const Vector2 play{(kPlayCentre.x - 130) * scale, kPlayCentre.y * scale};
+        EXPECT_TRUE(shot.At(play).Near(Rgb::Of(kPlayColor))) << shot.At(play);
+        EXPECT_TRUE(shot.At(kPanelCentre * scale).Near(Rgb::Of(kPanelColor)))
+            << shot.At(kPanelCentre * scale);
+        EXPECT_TRUE(shot.At(Vector2{100, 600} * scale).Near(Rgb::Of(kBackground)))
+            << "the world's background";
+    }
+}
+
 TEST_F(MenuWindowTest, AButtonShowsWhetherItIsUnderThePointerPressedOrOfNoUse) {
     OpenWindow();
     const Vector2 colourOnly{kPlayCentre.x - 130, kPlayCentre.y};
