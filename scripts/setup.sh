@@ -10,7 +10,7 @@ ORRIN_PACKAGES=(
   nlohmann-json3-dev libsimdjson-dev libsqlite3-dev
   libcurl4-openssl-dev libcpp-httplib-dev libssl-dev openssl libsodium-dev
   libsecret-1-dev gnome-keyring dbus-daemon
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfreetype-dev fonts-dejavu-core
   libgtk-3-dev libwebkit2gtk-4.1-dev
   xvfb xauth xdotool
 )

@@ -97,6 +97,7 @@ bool GameWindow::Create() {
     float dpi = 0;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_.get()), &dpi, nullptr, nullptr) == 0)
         host::Screen::SetDpi(dpi);
+    host::Font::UseForLabels(options_.fontFile);
     painter_ = std::make_unique<Painter>(renderer_.get(), options_.fontFile);
     Refit();
     host::Input::Install(engine_);
@@ -239,12 +240,9 @@ void GameWindow::HandleFinger(const SDL_TouchFingerEvent& finger) {
 void GameWindow::HandleKey(const SDL_KeyboardEvent& key) {
     if (key.repeat) return;
     switch (key.keysym.sym) {
-        case SDLK_F11: {
-            const bool full = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
-            if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-                Warn("Full screen not switched");
+        case SDLK_F11:
+            ToggleFullscreen();
             break;
-        }
         case SDLK_F12:
             screenshotAsked_ = true;
             break;
@@ -259,6 +257,30 @@ void GameWindow::HandleKey(const SDL_KeyboardEvent& key) {
         default:
             break;
     }
+}
+
+// SDL takes the display's size for the window the moment it asks for full screen, whether or not a
+// window manager ever makes the window that large; the frames are then drawn for a screen larger
+// than the window, which shows one corner of them, or nothing, until the next resize. So the
+// window is made the display's size (and place) first, and on the way back given its own again: SDL's
+// idea of the size and the window's real one stay the same.
+void GameWindow::ToggleFullscreen() {
+    SDL_Window* window = window_.get();
+    if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) {
+        if (SDL_SetWindowFullscreen(window, 0) != 0) return Warn("Full screen not switched");
+        if (windowed_.w <= 0 || windowed_.h <= 0) return;
+        SDL_SetWindowSize(window, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window, windowed_.x, windowed_.y);
+        return;
+    }
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) != 0)
+        return Warn("No display size");
+    SDL_GetWindowPosition(window, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window, &windowed_.w, &windowed_.h);
+    SDL_SetWindowPosition(window, display.x, display.y);
+    SDL_SetWindowSize(window, display.w, display.h);
+    if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) Warn("Full screen not switched");
 }
 
 void GameWindow::Render() {

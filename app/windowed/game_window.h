@@ -69,6 +69,8 @@ class GameWindow {
     void HandleMouseButton(const SDL_MouseButtonEvent& button);
     void HandleFinger(const SDL_TouchFingerEvent& finger);
     void HandleKey(const SDL_KeyboardEvent& key);
+    // F11: full screen on the window's display, or back to the window it was.
+    void ToggleFullscreen();
     // Keeps the letterbox and host::Screen in line with the window's drawable size.
     void Refit();
     // Where the letterboxed screen lies on the display, for the pages over it.
@@ -96,6 +98,8 @@ class GameWindow {
     bool mouseDown_ = false;
     bool ownsAudio_ = false;
     WebKitWebViews* webViews_ = nullptr;
+    // Where the window was, and how large, before F11 made it full screen.
+    SDL_Rect windowed_{};
 };
 
 }  // namespace orrin::windowed

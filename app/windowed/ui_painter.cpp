@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "host/engine.h"
@@ -51,6 +52,12 @@ const host::Selectable* ControlOf(const host::SceneObject& object) {
         for (const host::Selectable* control : at->GetComponents<host::Selectable>())
             if (control->IsActiveAndEnabled() && control->AnswersClicks()) return control;
     return nullptr;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string joined;
+    for (size_t i = 0; i < lines.size(); ++i) joined += (i ? "\n" : "") + lines[i];
+    return joined;
 }
 
 host::Color Scaled(host::Color color, float light, float alpha = 1) {
@@ -159,11 +166,15 @@ void Painter::DrawText(const host::Text& text, const host::Rect& screen, float p
     const int anchor = std::clamp(static_cast<int>(text.alignment), 0, 8);
     const int column = anchor % 3;  // left, centre, right
     const int row = anchor / 3;     // upper, middle, lower
-    const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * pixelsPerUnit));
-    const int wrapWidth = static_cast<int>(std::lround(screen.width));
+    // A best-fit label is drawn in the lines the engine fitted, so that it shows what the layout
+    // worked out; the others wrap here as they always have.
+    const host::TextBlock* fitted = text.resizeTextForBestFit ? &text.Layout() : nullptr;
+    const int units = fitted ? fitted->fontSize : text.fontSize;
+    const int pixelSize = static_cast<int>(std::lround(static_cast<float>(units) * pixelsPerUnit));
+    const int wrapWidth = fitted ? 0 : static_cast<int>(std::lround(screen.width));
     DrawCaret(text, screen, pixelSize, tint);
-    const TextCache::Rendered rendered =
-        texts_.Get(text.text, pixelSize, wrapWidth, static_cast<TextJustify>(column));
+    const TextCache::Rendered rendered = texts_.Get(fitted ? JoinLines(fitted->lines) : text.text, pixelSize,
+                                                    wrapWidth, static_cast<TextJustify>(column));
     if (!rendered.texture) return;
     const float width = static_cast<float>(rendered.width), height = static_cast<float>(rendered.height);
     // Whole pixels keep the glyphs sharp.

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "host/ui/font.h"
+
 namespace orrin::windowed {
 
 // How the game's window opens.
@@ -16,7 +18,8 @@ struct WindowOptions {
     // 60 frames a second.
     bool vsync = true;
     bool sound = true;
-    std::string fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    // Labels are laid out in it as well as drawn, so best-fit sizes are the headless ones.
+    std::string fontFile = host::Font::kDefaultFile;
     // Space or Enter: the player wants the open text box to go on. The game knows which object
     // that is; it usually taps it through host::Input::TapObject, so the key takes the tap path.
     std::function<void()> onAdvanceKey;

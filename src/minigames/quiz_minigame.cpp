@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "host/engine.h"
-#include "host/settings.h"
 #include "minigames/minigame_completion.h"
 #include "presentation/panel_parts.h"
 #include "rooms/main_menu_controller.h"
@@ -11,12 +10,12 @@
 #include "runtime/task.h"
 #include "runtime/tweens.h"
 #include "story/achievement_manager.h"
+#include "story/story_test_result.h"
 
 namespace {
 
 const char* const kQuestionTitle = "QUESTION ";
 const char* const kOutOf = "/";
-const char* const kPassedStoryTest = "PassedStoryTest";
 const char* const kPassed = "PASSED";
 const char* const kNotPassed = "NOT PASSED";
 constexpr int kNoAnswer = -1;
@@ -35,7 +34,7 @@ void QuizMinigame::Start() {
     answersGiven.insert(answersGiven.end(), questions.size(), kNoAnswer);
     if (backButton) backButton->interactable = false;
     panel::SetVisible(submitButton, false);
-    if (!mainMenuVersion) host::Settings::SetInt(kPassedStoryTest, 0);
+    if (!mainMenuVersion) StoryTestResult::Begin();
 }
 
 // ---- The quiz's buttons and toggles
@@ -235,7 +234,7 @@ void QuizMinigame::ReportStoryResult(bool passed) {
     if (passed) AchievementManager::AddEarnedAchievement(AchievementIds::storyMoreThan70);
     // Earned for having taken the test at all, on both branches.
     AchievementManager::AddEarnedAchievement(AchievementIds::storyLessThan70);
-    host::Settings::SetInt(kPassedStoryTest, passed ? 1 : 0);
+    StoryTestResult::Store({finalGrade, QuestionCount(), passed});
     if (RoomController* room = host::FindObjectOfType<RoomController>()) room->QuizFinished(passed);
 }
 

@@ -2,6 +2,7 @@
 
 #include "host/registry.h"
 #include "presentation/confirmation_box.h"
+#include "presentation/ending_card.h"
 #include "presentation/epilogue_script.h"
 #include "presentation/image_display_panel.h"
 #include "presentation/quest_panel.h"
@@ -53,6 +54,7 @@ void RegisterEpilogue(host::Registry& r) {
         .Op("AdvanceDialogue", &EpilogueScript::AdvanceDialogue)
         .Op("LaunchSurvery", &EpilogueScript::LaunchSurvery)
         .Op("ReturnToMenu", &EpilogueScript::ReturnToMenu);
+    r.Component<EndingCard>("EndingCard").Op("Refresh", &EndingCard::Refresh);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "quiz_world.h"
 #include "story/achievement_manager.h"
 #include "story/quest_manager.h"
+#include "story/story_test_result.h"
 
 namespace {
 
@@ -51,9 +52,11 @@ class StoryGradeTest : public minigametest::QuizWorld, public ::testing::WithPar
 TEST_P(StoryGradeTest, SevenOfTenPassesAndSixFails) {
     const StoryCase& c = GetParam();
     Settings::SetInt("PassedStoryTest", 1);
+    StoryTestResult::Store({10, 10, true});
     const QuizSpec spec = TenQuestions();
     OpenStoryQuiz(spec);
     EXPECT_EQ(Settings::GetInt("PassedStoryTest", -1), 0);
+    EXPECT_FALSE(StoryTestResult::Load()) << "an earlier grade is gone once the test is taken again";
 
     AnswerAll(Picks(spec, c.right));
     SubmitAndConfirm();
@@ -61,6 +64,11 @@ TEST_P(StoryGradeTest, SevenOfTenPassesAndSixFails) {
     EXPECT_EQ(Earned("storyMoreThan70"), c.passed);
     EXPECT_TRUE(Earned("storyLessThan70"));
     EXPECT_EQ(Settings::GetInt("PassedStoryTest", -1), c.passed ? 1 : 0);
+    const std::optional<StoryTestResult::Grade> grade = StoryTestResult::Load();
+    ASSERT_TRUE(grade);
+    EXPECT_EQ(grade->right, c.right);
+    EXPECT_EQ(grade->questions, 10);
+    EXPECT_EQ(grade->passed, c.passed);
     auto* story = host::AssetRegistry::Instance().Find<QuestManager>("QuestManager");
     EXPECT_EQ(story->HasFlag("quizPassed"), c.passed);
     EXPECT_EQ(story->HasFlag("quizFailed"), !c.passed);

@@ -193,6 +193,71 @@ TEST_F(MenuWindowTest, FollowsAWindowOfAnotherShapeWithBarsAndAScaledCanvas) {
     EXPECT_TRUE(shot.At({play.x - 130 * scale, play.y}).Near(Rgb::Of(kPlayColor))) << shot.At(play);
 }
 
+TEST_F(MenuWindowTest, ABestFitLabelIsDrawnAtItsFittedSizeInsideItsRectangle) {
+    // A white strip with a label box in its middle, too narrow for the words at their size.
+    const Rect box{520, 85, 240, 50};
+    host::SceneObject* strip = MakeRect(host::FindObjectOfType<host::Canvas>()->gameObject(), "Strip",
+                                        {640, 80}, {0, box.y + box.height / 2 - 360})
+                                   ->gameObject();
+    strip->AddComponent<host::Image>()->color = Color::white();
+    auto* label = MakeRect(strip, "Label", {box.width, box.height})->gameObject()->AddComponent<host::Text>();
+    label->text = "ADJUSTABLE SPANNER";
+    label->fontSize = 40;
+    label->alignment = host::TextAnchor::MiddleCenter;
+    label->color = Color::black();
+    OpenWindow();
+    struct Case {
+        const char* name;
+        bool bestFit;
+        bool lettersOutside;
+    };
+    for (const Case& c : {Case{"best fit", true, false}, Case{"its own size", false, true}}) {
+        SCOPED_TRACE(c.name);
+        label->resizeTextForBestFit = c.bestFit;
+        label->resizeTextMinSize = 10;
+        Step();
+        const Picture shot = Screenshot(std::string(c.bestFit ? "fit" : "own") + ".png");
+        const int outside =
+            shot.CountDarkerThan({box.x - 90, box.y - 10, 85, box.height + 20}, 60) +
+            shot.CountDarkerThan({box.x + box.width + 5, box.y - 10, 85, box.height + 20}, 60) +
+            shot.CountDarkerThan({box.x, box.y + box.height + 2, box.width, 13}, 60) +
+            shot.CountDarkerThan({box.x, box.y - 15, box.width, 13}, 60);
+        EXPECT_EQ(outside > 0, c.lettersOutside) << outside << " dark pixels outside the box";
+        EXPECT_GT(shot.CountDarkerThan(box, 60), 100) << "the letters themselves";
+        EXPECT_EQ(label->Layout().fontSize < 40, c.bestFit);
+    }
+}
+
+// Without a window manager nothing but the game resizes the window: the surest test that the size
+// the game draws for is the window's real one.
+TEST_F(MenuWindowTest, FullScreenFromASmallerWindowAndBackDrawsTheWholeInterface) {
+    orrin::windowed::WindowOptions options;
+    options.width = 640;
+    options.height = 360;
+    OpenWindow(options);
+    ASSERT_EQ(host::Screen::width(), 640);
+    for (const int width : {1280, 640}) {
+        SCOPED_TRACE(width);
+        PushKey(SDLK_F11);
+        // The window system takes a moment to hand the new size back.
+        for (int i = 0; i < 100 && host::Screen::width() != width; ++i) {
+            SDL_Delay(10);
+            Step();
+        }
+        ASSERT_EQ(host::Screen::width(), width);
+        Step(3);
+        const Picture shot = Screenshot();
+        ASSERT_EQ(shot.width(), width);
+        const float scale = static_cast<float>(width) / 1280;
+        const Vector2 play{(kPlayCentre.x - 130) * scale, kPlayCentre.y * scale};
+        EXPECT_TRUE(shot.At(play).Near(Rgb::Of(kPlayColor))) << shot.At(play);
+        EXPECT_TRUE(shot.At(kPanelCentre * scale).Near(Rgb::Of(kPanelColor)))
+            << shot.At(kPanelCentre * scale);
+        EXPECT_TRUE(shot.At(Vector2{100, 600} * scale).Near(Rgb::Of(kBackground)))
+            << "the world's background";
+    }
+}
+
 TEST_F(MenuWindowTest, AButtonShowsWhetherItIsUnderThePointerPressedOrOfNoUse) {
     OpenWindow();
     const Vector2 colourOnly{kPlayCentre.x - 130, kPlayCentre.y};

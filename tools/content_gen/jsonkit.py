@@ -74,10 +74,14 @@ def image(picture=None, color=None, raycast=True):
     return comp("Image", fields)
 
 
-def text(words="", size=24, color=None, align=4):
+def text(words="", size=24, color=None, align=4, fit=None):
+    """`fit`: the smallest size the label may shrink to so that its words fit its rectangle."""
     fields = {"text": words, "fontSize": size, "alignment": align, "raycastTarget": False}
     if color is not None:
         fields["color"] = color
+    if fit is not None:
+        fields["resizeTextForBestFit"] = True
+        fields["resizeTextMinSize"] = fit
     return comp("Text", fields)
 
 
@@ -99,5 +103,5 @@ def rgb(hex_color, alpha=1.0):
     return [round(int(hex_color[i:i + 2], 16) / 255, 3) for i in (0, 2, 4)] + [alpha]
 
 
-def label(name, words, x, y, w, h, size=24, color=None, align=4):
-    return obj(name, [rect(x, y, w, h), text(words, size, color, align)])
+def label(name, words, x, y, w, h, size=24, color=None, align=4, fit=None):
+    return obj(name, [rect(x, y, w, h), text(words, size, color, align, fit)])

@@ -1,7 +1,8 @@
 """The main menu and the epilogue."""
 
 import ui
-from jsonkit import asset, call, comp, fade, image, label, obj, rect, rgb, stretched, text
+from puzzles import PUZZLES
+from jsonkit import asset, button, call, comp, fade, image, label, obj, rect, rgb, stretched, text
 from rooms import PEOPLE, PICTURE_SCALE, picture
 
 ACHIEVEMENTS = ["storyLessThan70", "storyMoreThan70", "findAllQuestions", "completeFullQuiz", "aceFullQuiz",
@@ -35,45 +36,53 @@ def _menu_button(name, words, y, operation, extra=()):
     return ui.ui_button(name, words, 380, y, 330, 58, calls, size=24)
 
 
+ROW_HEIGHT, ROW_STEP = 64, 66
+
+
 def _achievement_row(index, achievement):
+    """The name over its description, both from the left edge, with the earned tick at the right."""
     path = f"MenuUI/AchievementsPanel/Row{index}"
-    return obj(f"Row{index}", [rect(0, 190 - 62 * index, 640, 56), image(ui.UI + "row", raycast=False),
+    return obj(f"Row{index}", [rect(0, 197 - ROW_STEP * index, 640, ROW_HEIGHT), image(ui.UI + "row", raycast=False),
                                comp("AchievementLabel", {"id": achievement,
                                                          "nameLabel": {"object": path + "/Name", "component": "Text"},
                                                          "descLabel": {"object": path + "/Description",
                                                                        "component": "Text"},
                                                          "earnedIcon": {"object": path + "/Earned"}})], [
-        label("Name", "", -150, 10, 300, 28, 20, ui.INK, 3),
-        label("Description", "", 60, -10, 460, 40, 14, rgb("#5c677d"), 3),
+        label("Name", "", -20, 16, 560, 26, 20, ui.INK, 3, fit=14),
+        label("Description", "", -20, -14, 560, 34, 15, rgb("#3b4454"), 3, fit=11),
         obj("Earned", [rect(290, 0, 40, 40), image(ui.UI + "check", raycast=False)], active=False),
     ])
 
 
+def _menu_panel(name, height, children):
+    """A window over the middle of the menu: the menu behind it dimmed, and its taps caught."""
+    return obj(name, [stretched(), *ui.hidden_group(), fade(0, 1, 0.2), image(color=ui.DIM)],
+               [obj("Box", [rect(0, 0, 720, height), image(ui.UI + "panel", raycast=False)]), *children])
+
+
 def _achievements_panel():
     path = "MenuUI/AchievementsPanel"
-    return obj("AchievementsPanel", [rect(-120, 0, 720, 640), *ui.hidden_group(), fade(0, 1, 0.2),
-                                     image(ui.UI + "panel")], [
-        label("Title", "ACHIEVEMENTS", 0, 285, 600, 40, 28, rgb("#1d6fa3")),
-        obj("Bar", [rect(-40, 240, 520, 26), image(ui.UI + "bar_bg"),
+    return _menu_panel("AchievementsPanel", 690, [
+        label("Title", "ACHIEVEMENTS", 0, 306, 600, 40, 28, rgb("#1d6fa3")),
+        obj("Bar", [rect(-50, 262, 520, 26), image(ui.UI + "bar_bg"),
                     comp("AchievementsBar", {"fillBar": {"object": path + "/Bar/Fill", "component": "Image"},
                                              "bgBar": {"object": path + "/Bar", "component": "Image"},
                                              "percentLabel": {"object": path + "/Percent", "component": "Text"}})],
             [obj("Fill", [comp("RectTransform", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5],
                                                  "sizeDelta": [0, 26]}), image(ui.UI + "bar_fill", raycast=False)])]),
-        label("Percent", "0%", 270, 240, 90, 30, 22, ui.INK),
+        label("Percent", "0%", 270, 262, 90, 30, 22, ui.INK),
         *[_achievement_row(i, a) for i, a in enumerate(ACHIEVEMENTS)],
-        ui.ui_button("Reset", "RESET", -120, -285, 180, 50,
+        ui.ui_button("Reset", "RESET", -120, -295, 180, 50,
                      [call("MenuUI/ResetBox", "ConfirmationBox", "Ask")], size=20),
-        ui.ui_button("Close", "CLOSE", 120, -285, 180, 50, [call(path, "TweenAlpha", "PlayReverse")], size=20),
+        ui.ui_button("Close", "CLOSE", 120, -295, 180, 50, [call(path, "TweenAlpha", "PlayReverse")], size=20),
     ])
 
 
 def _resources_panel():
     path = "MenuUI/ResourcesPanel"
-    return obj("ResourcesPanel", [rect(-120, 0, 720, 600), *ui.hidden_group(), fade(0, 1, 0.2),
-                                  image(ui.UI + "panel")], [
+    return _menu_panel("ResourcesPanel", 600, [
         obj("Picture", [rect(0, 180, 620, 180), image("Images/Menu/careers", raycast=False)]),
-        obj("Body", [rect(0, -90, 620, 330), text(RESOURCES, 19, ui.INK, 1)]),
+        obj("Body", [rect(0, -90, 620, 330), text(RESOURCES, 19, ui.INK, 1, fit=14)]),
         ui.ui_button("Close", "CLOSE", 0, -262, 180, 50, [call(path, "TweenAlpha", "PlayReverse")], size=20),
     ])
 
@@ -84,6 +93,10 @@ def main_menu_scene():
         label("Title", "ORRIN'S APARTMENT", 330, 285, 560, 70, 40, ui.INK),
         label("Subtitle", "Fix it. Find it. Get the job.", 360, 235, 560, 36, 22, rgb("#1d6fa3")),
         _menu_button("NewGame", "NEW GAME", 160, None, [call("MenuUI/NewGameBox", "ConfirmationBox", "Ask")]),
+        # Under CONTINUE, which covers it once there is a save: without one the slot shows the
+        # button as unavailable rather than a hole in the column.
+        obj("NoSavedGame", [rect(380, 95, 330, 58), image(ui.UI + "button"), button(interactable=False)],
+            [label("Label", "CONTINUE", 0, 0, 314, 50, 24, ui.INK, fit=ui.SMALLEST_TEXT)]),
         _menu_button("Continue", "CONTINUE", 95, "ContinueGame"),
         _menu_button("PracticeQuiz", "PRACTICE QUIZ", 30, "ShowPracticeQuiz"),
         _menu_button("Achievements", "ACHIEVEMENTS", -35, "ReloadAchievements",
@@ -112,8 +125,24 @@ def main_menu_scene():
     ]}
 
 
+def _ending_card(path):
+    """What the player did, from the saves and the device's achievements."""
+    line = lambda name, y: label(name, "", 0, y, 320, 28, 19, ui.INK, fit=ui.SMALLEST_TEXT)  # noqa: E731
+    # In the sky over the factory, clear of its roof and of the corners the overlay uses.
+    return obj("EndingCard", [rect(-330, 265, 360, 150), image(ui.UI + "panel", raycast=False), comp("EndingCard", {
+        "questManager": asset("QuestManager"),
+        "fixesAvailable": len(PUZZLES),
+        "fixesLabel": {"object": path + "/Fixes", "component": "Text"},
+        "testLabel": {"object": path + "/Test", "component": "Text"},
+        "achievementsLabel": {"object": path + "/Achievements", "component": "Text"},
+    })], [
+        label("Title", "WHAT YOU DID", 0, 52, 320, 30, 22, rgb("#1d6fa3")),
+        line("Fixes", 16), line("Test", -16), line("Achievements", -48),
+    ])
+
+
 def epilogue_scene():
-    box = "EpilogueUI/TextBox"
+    box, card = "EpilogueUI/TextBox", "EpilogueUI/EndingCard"
     return {"objects": [
         ui.world_camera(), ui.scene_changer(),
         picture("Backdrop", "Epilogue/background", 0, 640, 360),
@@ -144,14 +173,17 @@ def epilogue_scene():
                 obj("TapToContinue", [rect(400, -64, 260, 30), text("Tap to continue", 18, rgb("#5c677d"), 5)],
                     active=False),
             ]),
-            ui.ui_button("SurveyButton", "TELL US WHAT YOU THINK", -200, 250, 380, 64,
-                         [call("Epilogue", "EpilogueScript", "LaunchSurvery")], size=22),
-            ui.ui_button("MenuButton", "MAIN MENU", 200, 250, 300, 64,
-                         [call("Epilogue", "EpilogueScript", "ReturnToMenu")], size=22),
+            # Stacked in the sky between Orrin and the house, clear of both and of the gate.
+            ui.ui_button("SurveyButton", "TELL US WHAT YOU THINK", 125, 210, 280, 60,
+                         [call("Epilogue", "EpilogueScript", "LaunchSurvery"),
+                          call(card, "EndingCard", "Refresh")], size=22),
             # Mailed by the platform, so it needs an account; the overlay decides.
-            ui.ui_button("CertificateButton", "EMAIL MY CERTIFICATE", 0, 170, 380, 56,
+            ui.ui_button("CertificateButton", "E-MAIL MY CERTIFICATE", 125, 138, 280, 60,
                          [call("EpilogueUI/CertificateButton", "GameEventRaiser", "RaiseEvent")], size=20,
                          extra=[comp("GameEventRaiser", {"gameEvent": asset("CertificateRequested")})]),
+            ui.ui_button("MenuButton", "MAIN MENU", 125, 66, 280, 60,
+                         [call("Epilogue", "EpilogueScript", "ReturnToMenu")], size=22),
+            _ending_card(card),
         ]),
     ]}
 

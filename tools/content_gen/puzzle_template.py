@@ -27,7 +27,7 @@ def _answer(root, index, tool):
                           "rightTint": RIGHT_TINT, "wrongTint": WRONG_TINT}),
     ], [
         obj("Icon", [rect(0, 22, 150, 90), image(f"Images/Tools/{tool}", raycast=False)]),
-        label("Name", TOOLS[tool], 0, -50, 190, 48, 19, ui.INK),
+        label("Name", TOOLS[tool], 0, -50, 190, 48, 19, ui.INK, fit=ui.SMALLEST_TEXT),
         _mark("Right", "check"), _mark("Wrong", "cross"),
     ])
 
@@ -55,6 +55,6 @@ def puzzle_template(puzzle, picture_size):
         obj("Card", [rect(0, 60, 1140, 520), image(ui.UI + "card", raycast=False)]),
         label("Heading", "APTITUDE QUESTION", 0, 274, 800, 36, 22, ui.rgb("#1d6fa3")),
         obj("Picture", [rect(-320, 116, width, height), image(f"Images/Puzzles/{puzzle.object_id}", raycast=False)]),
-        label("Question", puzzle.question, 230, 116, 560, 230, 28, ui.INK, 3),
+        label("Question", puzzle.question, 230, 116, 560, 230, 28, ui.INK, 3, fit=16),
         *[_answer(root, index, tool) for index, tool in enumerate(puzzle.tools)],
     ])

@@ -211,7 +211,7 @@ def quiz_template(spec):
         ]),
         obj("Final", [stretched(), image("Images/Quiz/cover_" + spec.prefix)], [
             label("Heading", "YOUR SCORE", 0, 140, 700, 50, 34, ui.WHITE),
-            label("Score", "", 0, 40, 700, 110, 96, ui.WHITE),
+            label("Score", "", 0, 40, 700, 110, 96, ui.WHITE, fit=60),
             label("Note", "Seventy per cent passes." if spec.story else "Every question right aces the quiz.",
                   0, -60, 700, 40, 24, ui.WHITE),
             label("Result", "", 0, -115, 700, 50, 34, ui.WHITE),

@@ -8,6 +8,8 @@ INK = rgb("#2f3542")
 PAPER = rgb("#fbf7ef")
 WHITE = rgb("#ffffff")
 CLEAR = [0, 0, 0, 0]
+# Over what a modal window hides.
+DIM = rgb("#0b0e14", 0.6)
 
 # Canvas orders, bottom to top.
 ORDER_ROOM_UI = 2
@@ -31,9 +33,14 @@ def hidden_group():
     return [comp("CanvasGroup", {"alpha": 0}), comp("DisableWhileInvisible")]
 
 
+# The smallest a label may shrink to and still be read on a phone.
+SMALLEST_TEXT = 12
+
+
 def ui_button(name, words, x, y, w, h, calls, size=22, picture="button", active=True, extra=()):
     return obj(name, [rect(x, y, w, h), image(UI + picture), button(*calls), *extra],
-               [label("Label", words, 0, 0, w - 16, h - 8, size, INK)], active=active)
+               # Kept off the picture's rim, so that words shrink onto one line before they wrap.
+               [label("Label", words, 0, 0, w - 16, h - 16, size, INK, fit=SMALLEST_TEXT)], active=active)
 
 
 def confirmation_box(path, question, yes_words, on_confirmed, ask_while_active=None):
@@ -44,7 +51,7 @@ def confirmation_box(path, question, yes_words, on_confirmed, ask_while_active=N
         fields["askWhileActive"] = {"object": ask_while_active}
     box = lambda operation: [call(path, "ConfirmationBox", operation)]  # noqa: E731
     return obj(path.rsplit("/", 1)[-1], [
-        stretched(), *hidden_group(), fade(0, 1, 0.15), image(color=rgb("#0b0e14", 0.6)),
+        stretched(), *hidden_group(), fade(0, 1, 0.15), image(color=DIM),
         comp("ConfirmationBox", fields),
     ], [
         obj("Box", [rect(0, 0, 640, 280), image(UI + "panel")], [

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "host/component.h"
 #include "host/math.h"
 #include "host/render/picture.h"
+#include "host/ui/text_layout.h"
 
 namespace host {
 
@@ -34,7 +36,8 @@ enum class TextAnchor {
     LowerRight = 8,
 };
 
-// A text label.
+// A text label. Its words wrap at its rectangle's width. With best fit on, the size shrinks from
+// fontSize, down to resizeTextMinSize, until the words fit the rectangle, as common UI engines do.
 class Text : public Graphic {
   public:
     Text() { color = {50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1}; }
@@ -42,6 +45,8 @@ class Text : public Graphic {
     std::string text;
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
+    bool resizeTextForBestFit = false;
+    int resizeTextMinSize = 10;
 
     template <class V>
     void Fields(V& v) {
@@ -49,9 +54,27 @@ class Text : public Graphic {
         v("text", text);
         v("fontSize", fontSize);
         v("alignment", alignment);
+        v("resizeTextForBestFit", resizeTextForBestFit);
+        v("resizeTextMinSize", resizeTextMinSize);
     }
 
     void SetText(const std::string& value) { text = value; }
+
+    // The words as they are set in the rectangle (in canvas units, whatever the window's size):
+    // at fontSize, or with best fit at the fitted size. Without the labels' font it is the text at
+    // fontSize, one line per line break.
+    const TextBlock& Layout() const;
+
+  private:
+    // What the block was laid out from.
+    struct Inputs {
+        std::string text;
+        int fontSize = 0, minSize = 0, width = 0, height = 0;
+        bool bestFit = false;
+        bool operator==(const Inputs&) const = default;
+    };
+    mutable std::optional<Inputs> laidOutFrom_;
+    mutable TextBlock laidOut_;
 };
 
 // A sprite, stretched over the rectangle.

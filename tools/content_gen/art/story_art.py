@@ -187,7 +187,8 @@ def menu_background(s):
         orrin(s, DRESSED, "grin", "hips")
     with s.group(400, 520, 1.3):
         sprocket(s)
-    for x, y, r, teeth, color in [(1180, 650, 60, 12, C["amber"]), (1090, 690, 38, 9, C["teal"])]:
+    # In the corner below the buttons, clear of them.
+    for x, y, r, teeth, color in [(1236, 694, 60, 12, C["amber"]), (1140, 712, 38, 9, C["teal"])]:
         gear(s, x, y, r, teeth, color)
 
 
