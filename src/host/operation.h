@@ -6,18 +6,24 @@
 #include <string_view>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 #include "host/object.h"
+#include "host/ref.h"
 
 namespace host {
 
+class SceneObject;
+
 // The argument of a bindable operation. The index is the argument's kind: 0 (no argument), bool,
-// int, float, string.
-using OpValue = std::variant<std::monostate, bool, int, float, std::string>;
+// int, float, string, a list of floats, a list of ints, a scene object.
+using OpValue = std::variant<std::monostate, bool, int, float, std::string, std::vector<float>,
+                             std::vector<int>, Ref<SceneObject>>;
 
 template <typename A>
-concept OpArgument =
-    std::same_as<A, bool> || std::same_as<A, int> || std::same_as<A, float> || std::same_as<A, std::string>;
+concept OpArgument = std::same_as<A, bool> || std::same_as<A, int> || std::same_as<A, float> ||
+    std::same_as<A, std::string> || std::same_as<A, std::vector<float>> ||
+    std::same_as<A, std::vector<int>> || std::same_as<A, Ref<SceneObject>>;
 
 // The index of T among the variant's alternatives, found without making one (a string is not a
 // constant everywhere).
@@ -34,7 +40,10 @@ constexpr size_t OpArgKind() {
     if constexpr (std::same_as<A, void>) {
         return 0;
     } else {
-        static_assert(OpArgument<A>, "an operation takes no argument, or a bool, int, float or string");
+        static_assert(
+            OpArgument<A>,
+            "an operation takes no argument, or a bool, int, float, string, list of floats or ints, or "
+            "a scene object");
         return IndexOf<A>(std::type_identity<OpValue>{});
     }
 }

@@ -7,7 +7,9 @@
 namespace host {
 
 std::string_view OpArgKindName(size_t kind) {
-    static constexpr std::string_view kNames[] = {"nothing", "a bool", "an int", "a float", "a string"};
+    static constexpr std::string_view kNames[] = {"nothing",        "a bool",        "an int",
+                                                  "a float",        "a string",      "a list of floats",
+                                                  "a list of ints", "a scene object"};
     return kind < std::size(kNames) ? kNames[kind] : "an unknown kind";
 }
 

@@ -63,7 +63,13 @@ std::string Quoted(std::string_view name) {
 template <typename T>
 bool ReadArgumentAs(SceneReader& reader, const Json& node, OpValue& value) {
     T read{};
-    if (!ReadJson(static_cast<JsonReader&>(reader), node, read)) return false;
+    // A scene object is found in this file; the other kinds read as in any record.
+    bool ok = false;
+    if constexpr (std::same_as<T, Ref<SceneObject>>)
+        ok = ReadJson(reader, node, read);
+    else
+        ok = ReadJson(static_cast<JsonReader&>(reader), node, read);
+    if (!ok) return false;
     value = std::move(read);
     return true;
 }
@@ -76,6 +82,12 @@ bool ReadArgument(SceneReader& reader, const Json& node, size_t kind, OpValue& v
             return ReadArgumentAs<int>(reader, node, value);
         case OpArgKind<float>():
             return ReadArgumentAs<float>(reader, node, value);
+        case OpArgKind<std::vector<float>>():
+            return ReadArgumentAs<std::vector<float>>(reader, node, value);
+        case OpArgKind<std::vector<int>>():
+            return ReadArgumentAs<std::vector<int>>(reader, node, value);
+        case OpArgKind<Ref<SceneObject>>():
+            return ReadArgumentAs<Ref<SceneObject>>(reader, node, value);
         default:
             return ReadArgumentAs<std::string>(reader, node, value);
     }

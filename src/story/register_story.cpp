@@ -25,15 +25,14 @@ host::OperationTable& Channel(host::Registry& r, std::string name) {
 }
 
 void RegisterChannels(host::Registry& r) {
-    // Raise, where a callback can carry the payload: arrays and scene objects are no argument an
-    // authored callback has; EventData has no fields, so its raise needs none.
+    // EventData has no fields, so its raise needs no argument.
     Channel<BasicGameEvent>(r, "BasicGameEvent").Op("Raise", &BasicGameEvent::Raise);
     Channel<StringGameEvent>(r, "StringGameEvent").Op("Raise", &StringGameEvent::Raise);
     Channel<IntGameEvent>(r, "IntGameEvent").Op("Raise", &IntGameEvent::Raise);
     Channel<FloatGameEvent>(r, "FloatGameEvent").Op("Raise", &FloatGameEvent::Raise);
-    Channel<FloatArrayGameEvent>(r, "FloatArrayGameEvent");
-    Channel<IntArrayGameEvent>(r, "IntArrayGameEvent");
-    Channel<SceneObjectGameEvent>(r, "SceneObjectGameEvent");
+    Channel<FloatArrayGameEvent>(r, "FloatArrayGameEvent").Op("Raise", &FloatArrayGameEvent::Raise);
+    Channel<IntArrayGameEvent>(r, "IntArrayGameEvent").Op("Raise", &IntArrayGameEvent::Raise);
+    Channel<SceneObjectGameEvent>(r, "SceneObjectGameEvent").Op("Raise", &SceneObjectGameEvent::Raise);
     Channel<DataGameEvent>(r, "DataGameEvent")
         .Op("Raise", host::Operation{0, [](host::Object& target, const host::OpValue&) {
                                          if (auto* channel = dynamic_cast<DataGameEvent*>(&target))

@@ -2,11 +2,15 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "host/asset_registry.h"
 #include "host/engine.h"
+#include "host/json.h"
 #include "host/registry.h"
+#include "host/scene_builder.h"
 #include "story/game_event_listener.h"
 #include "story/game_event_raiser.h"
 #include "story/game_events.h"
@@ -206,9 +210,11 @@ TEST_F(ChannelsTest, EveryKindOffersItsBindableOperationsToCallbacks) {
         {std::make_unique<IntGameEvent>(), 3, "tap int 3"},
         {std::make_unique<FloatGameEvent>(), 0.5f, "tap float 0.500000"},
         {std::make_unique<DataGameEvent>(), none, "tap data"},
-        {std::make_unique<FloatArrayGameEvent>(), none, ""},
-        {std::make_unique<IntArrayGameEvent>(), none, ""},
-        {std::make_unique<SceneObjectGameEvent>(), none, ""},
+        {std::make_unique<FloatArrayGameEvent>(), std::vector<float>{0.5f, 2},
+         "tap floats 0.500000,2.000000"},
+        {std::make_unique<IntArrayGameEvent>(), std::vector<int>{3, 4}, "tap ints 3,4"},
+        {std::make_unique<SceneObjectGameEvent>(), Ref<SceneObject>(SceneObject::Create("Cat")),
+         "tap object Cat"},
     };
     for (Case& c : cases) {
         GameEvent& channel = *c.channel;
@@ -231,6 +237,37 @@ TEST_F(ChannelsTest, EveryKindOffersItsBindableOperationsToCallbacks) {
         host::Destroy(listener->gameObject());
         Step();
     }
+}
+
+// A scene's callback raises a list or a scene object written in the file.
+TEST_F(ChannelsTest, AnAuthoredCallbackRaisesListsAndSceneObjects) {
+    RegisterStoryTypes(host::Registry::Instance());
+    auto add = [](auto channel, const char* name, int id) {
+        channel->SetName(name);
+        channel->SetInstanceID(id);
+        return host::AssetRegistry::Instance().Add(std::move(channel));
+    };
+    auto* go = add(std::make_unique<BasicGameEvent>(), "Go", 901);
+    auto* levels = add(std::make_unique<FloatArrayGameEvent>(), "Levels", 902);
+    auto* counts = add(std::make_unique<IntArrayGameEvent>(), "Counts", 903);
+    auto* picked = add(std::make_unique<SceneObjectGameEvent>(), "Picked", 904);
+    auto node = host::ParseJson(R"({"name": "Room", "components": [
+        {"type": "GameEventListener", "fields": {"gameEvent": {"asset": "Go"}, "basicResponse": [
+            {"asset": "Levels", "call": "Raise", "arg": [0.5, 2]},
+            {"asset": "Counts", "call": "Raise", "arg": [3, 4]},
+            {"asset": "Picked", "call": "Raise", "arg": {"object": "Room/Cat"}}]}}],
+        "children": [{"name": "Cat"}]})");
+    ASSERT_TRUE(node);
+    host::SceneBuilder builder;
+    ASSERT_TRUE(builder.Build(std::span<const host::Json>(&*node, 1))) << builder.error();
+    engine.ActiveScene().Add(std::move(builder.TakeRoots().front()));
+    Step();
+    for (GameEvent* channel : std::initializer_list<GameEvent*>{levels, counts, picked})
+        AddListener(*channel, "heard");
+
+    go->Raise();
+    EXPECT_EQ(journal, (std::vector<std::string>{"heard floats 0.500000,2.000000", "heard ints 3,4",
+                                                 "heard object Cat"}));
 }
 
 // Each kind of channel reaches only the response of its own payload type.
