@@ -44,13 +44,15 @@ void Painter::DrawNotice(float screenWidth) {
     if (notice.empty()) return;
     // Sized as the interface is: for a 720 pixel high screen.
     const float scale = screenHeight_ / 720;
-    const TextCache::Rendered rendered =
-        texts_.Get(notice, static_cast<int>(std::lround(20 * scale)), static_cast<int>(screenWidth * 0.8f),
-                   TextJustify::Center);
+    const int pixelSize = static_cast<int>(std::lround(20 * scale));
+    // As wide as its words, up to most of the screen, so it hides as little as it can.
+    const int wrap = std::min(texts_.Measure(notice, pixelSize).width, static_cast<int>(screenWidth * 0.8f));
+    const TextCache::Rendered rendered = texts_.Get(notice, pixelSize, wrap, TextJustify::Center);
     if (!rendered.texture) return;
     const float width = static_cast<float>(rendered.width), height = static_cast<float>(rendered.height);
     const float margin = 14 * scale;
-    const host::Rect back{(screenWidth - width) / 2 - margin, screenHeight_ - 96 * scale - height,
+    // A strip along the top edge, between the corner buttons.
+    const host::Rect back{(screenWidth - width) / 2 - margin, screenHeight_ - 8 * scale - height - margin,
                           width + 2 * margin, height + margin};
     Fill(back, {0.07f, 0.08f, 0.11f, 0.85f});
     Blit blit;

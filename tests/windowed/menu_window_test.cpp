@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game_setup.h"
 #include "host/device/screen.h"
@@ -113,6 +115,37 @@ TEST_F(MenuWindowGameTest, ARoomInASmallerWindowIsTheFullSizePictureScaledDown) 
         }
     // Edges of shapes fall on other pixels at the two sizes; everything else agrees.
     EXPECT_GT(alike, samples * 19 / 20) << alike << " of " << samples;
+}
+
+// The screen goes dark before the room changes and stays dark until the new room fades in: no
+// frame in between shows either room uncovered.
+TEST_F(MenuWindowGameTest, NoFrameBetweenTheDarkFramesOfARoomChangeShowsARoom) {
+    // Small, so that a screenshot of every frame stays cheap.
+    Resize(320, 180);
+    PlayUntil("MainMenu");
+    host::SceneObject* newGame = game->engine().FindObject("MenuUI/NewGame");
+    ASSERT_NE(newGame, nullptr);
+    const host::Rect button = host::PlacementOf(*newGame).world();
+    testsupport::Click(*window, {button.x + button.width / 2, button.y + button.height / 2});
+    const host::Rect screen{0, 0, 320, 180};
+    const int all = 320 * 180;
+    std::vector<int> dark;
+    for (int frame = 0; frame < 300; ++frame) {
+        window->Step(kDt);
+        const Picture shot = Screenshot("fade.png");
+        // The cover is a near-black slate (27, 31, 39), with a small "Saving..." note on it.
+        dark.push_back(shot.CountDarkerThan(screen, 48));
+        const bool arrived = host::SceneManager::GetActiveScene().name() == "Bedroom";
+        if (arrived && dark.back() < all / 2) break;
+    }
+    ASSERT_EQ(host::SceneManager::GetActiveScene().name(), "Bedroom");
+    auto black = [&](int pixels) { return pixels > all * 9 / 10; };
+    const auto first = std::find_if(dark.begin(), dark.end(), black);
+    const auto last = std::find_if(dark.rbegin(), dark.rend(), black).base();
+    ASSERT_NE(first, dark.end()) << "the screen never went dark";
+    for (auto frame = first; frame != last; ++frame)
+        EXPECT_TRUE(black(*frame)) << "frame " << (frame - dark.begin()) << " of the dark run shows "
+                                   << all - *frame << " lit pixels";
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ def _answer(root, index, tool):
                           "rightTint": RIGHT_TINT, "wrongTint": WRONG_TINT}),
     ], [
         obj("Icon", [rect(0, 22, 150, 90), image(f"Images/Tools/{tool}", raycast=False)]),
-        label("Name", TOOLS[tool], 0, -50, 190, 48, 19, ui.INK, fit=ui.SMALLEST_TEXT),
+        # One line on the card's light band: a long name shrinks rather than wraps past it.
+        label("Name", TOOLS[tool], 0, -50, 170, 30, 19, ui.INK, fit=ui.SMALLEST_TEXT),
         _mark("Right", "check"), _mark("Wrong", "cross"),
     ])
 
