@@ -6,13 +6,17 @@ namespace {
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
-// The length of the well-formed sequence at `at`, or 0 for a broken one.
-size_t SequenceLength(std::string_view text, size_t at) {
+// The length of the well-formed sequence at `at`, or 0 for a broken one; its code point in
+// `decoded` when asked.
+size_t SequenceLength(std::string_view text, size_t at, char32_t* decoded = nullptr) {
     const auto lead = static_cast<unsigned char>(text[at]);
     size_t length = 0;
     char32_t smallest = 0;
     char32_t code = 0;
-    if (lead < 0x80) return 1;
+    if (lead < 0x80) {
+        if (decoded) *decoded = lead;
+        return 1;
+    }
     if ((lead & 0xE0) == 0xC0) {
         length = 2, smallest = 0x80, code = lead & 0x1F;
     } else if ((lead & 0xF0) == 0xE0) {
@@ -30,6 +34,7 @@ size_t SequenceLength(std::string_view text, size_t at) {
     }
     // Overlong forms, surrogates and values past Unicode are not text.
     if (code < smallest || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return 0;
+    if (decoded) *decoded = code;
     return length;
 }
 
@@ -55,6 +60,13 @@ size_t Previous(std::string_view text, size_t at) {
     --at;
     while (at > 0 && IsContinuation(static_cast<unsigned char>(text[at]))) --at;
     return at;
+}
+
+char32_t Decode(std::string_view text, size_t& at) {
+    char32_t code = 0;
+    const size_t length = SequenceLength(text, at, &code);
+    at += length == 0 ? 1 : length;
+    return length == 0 ? U'\uFFFD' : code;
 }
 
 size_t Length(std::string_view text) {

@@ -216,6 +216,10 @@ TEST(Utf8Test, CountsStepsAndCleansCodePoints) {
     EXPECT_EQ(host::utf8::Next(text, 1), 3u);
     EXPECT_EQ(host::utf8::Previous(text, text.size()), 6u);
     EXPECT_EQ(host::utf8::Previous(text, 0), 0u);
+    std::u32string decoded;
+    const std::string broken = text + "\xc0\xaf";
+    for (size_t at = 0; at < broken.size();) decoded += host::utf8::Decode(broken, at);
+    EXPECT_EQ(decoded, U"a\u00f1\u20ac\U0001F600\uFFFD\uFFFD");
     const std::pair<std::string, std::string> cleaned[] = {
         {text, text},
         {"\xc0\xaf", ""},          // overlong slash

@@ -385,10 +385,10 @@ TEST_F(MenuWindowTest, KeysAdvanceTheTextThroughATapAndTakeScreenshots) {
     EXPECT_TRUE(shot.At(kPanelCentre).Near(Rgb::Of(kPanelColor))) << shot.At(kPanelCentre);
     EXPECT_TRUE(log.Contains(host::LogLevel::Info, "Screenshot saved: " + shots[0]));
     // The shot is clean; the frames after it tell the player it was taken, along the top.
-    EXPECT_EQ(shot.CountDarkerThan({560, 632, 160, 4}, 50), 0);
+    EXPECT_EQ(shot.CountDarkerThan({560, 707, 160, 4}, 50), 0);
     EXPECT_EQ(host::Notice::Current(), "Screenshot saved: " + shots[0]);
     Step();
-    EXPECT_GT(Screenshot("after.png").CountDarkerThan({560, 632, 160, 4}, 50), 500) << "no note on screen";
+    EXPECT_GT(Screenshot("after.png").CountDarkerThan({560, 707, 160, 4}, 50), 500) << "no note on screen";
 }
 
 TEST_F(MenuWindowTest, AnUnreadablePictureIsLoggedOnceAndTheRestStillDraws) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "host/log.h"
+#include "host/utf8.h"
 
 namespace host {
 
@@ -15,19 +16,6 @@ constexpr int kLargestPixelSize = 512;
 
 // FreeType's 26.6 fixed point, rounded up to whole pixels.
 int CeilPixels(FT_Pos value) { return static_cast<int>((value + 63) >> 6); }
-
-// The code point at `at`, moving `at` past it; U+FFFD for a malformed sequence.
-char32_t Decode(std::string_view text, size_t& at) {
-    const auto lead = static_cast<unsigned char>(text[at++]);
-    int extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-    if (extra < 0) return U'\uFFFD';
-    char32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
-    for (; extra > 0; --extra) {
-        if (at >= text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) return U'\uFFFD';
-        code = (code << 6) | (static_cast<unsigned char>(text[at++]) & 0x3F);
-    }
-    return code;
-}
 
 struct LabelFont {
     std::string file = Font::kDefaultFile;
@@ -88,13 +76,13 @@ bool Font::SetSize(int pixelSize) {
     return true;
 }
 
-int Font::Width(std::string_view utf8, int pixelSize) {
+int Font::Width(std::string_view text, int pixelSize) {
     if (!SetSize(pixelSize)) return 0;
     FT_Face face = face_->face;
     FT_Pos width = 0;
     FT_UInt previous = 0;
-    for (size_t at = 0; at < utf8.size();) {
-        const FT_UInt glyph = FT_Get_Char_Index(face, Decode(utf8, at));
+    for (size_t at = 0; at < text.size();) {
+        const FT_UInt glyph = FT_Get_Char_Index(face, utf8::Decode(text, at));
         if (previous && glyph && FT_HAS_KERNING(face)) {
             FT_Vector kern{};
             if (FT_Get_Kerning(face, previous, glyph, FT_KERNING_DEFAULT, &kern) == 0) width += kern.x;

@@ -25,7 +25,7 @@ class Font {
     Font& operator=(const Font&) = delete;
 
     // The advance of `utf8` on one line, in pixels at `pixelSize`.
-    int Width(std::string_view utf8, int pixelSize);
+    int Width(std::string_view text, int pixelSize);
     // The distance from one line's top to the next one's, in pixels at `pixelSize`.
     int LineSkip(int pixelSize);
 
