@@ -167,12 +167,14 @@ SecretService::~SecretService() {
 }
 
 void SecretService::Poll() {
-    calls_->Pump();
+    // Past the deadline an answer still queued counts as late: the choice never depends on how soon
+    // after the deadline the first poll comes.
     if (calls_->state == State::Loading && Clock::now() >= calls_->deadline) {
         Log::Info(std::string(kUnavailable) + "no answer in time");
         calls_->state = State::Failed;
         g_cancellable_cancel(calls_->cancellable);
     }
+    calls_->Pump();
 }
 
 CredentialBackend::State SecretService::state() const { return calls_->state; }
