@@ -66,11 +66,6 @@ std::optional<Stuck> RunSteps(Player& player, Transcript& transcript, const Walk
     return std::nullopt;
 }
 
-int EarnedAchievements() {
-    const auto& table = AchievementManager::availableAchievements;
-    return static_cast<int>(std::count_if(table.begin(), table.end(), AchievementManager::HasAchievement));
-}
-
 std::string StuckLine(const Walkthrough& walkthrough, const Stuck& stuck) {
     const std::string count = std::to_string(walkthrough.steps.size());
     const std::string where = stuck.step < walkthrough.steps.size()
@@ -112,7 +107,8 @@ int Autoplay(Game& game, std::ostream& out, std::function<void()> turn, const St
     }
     if (game.platform()) out << overlay.Summary(online) << '\n';
     out << kPrefix << "reached Epilogue after " << player.taps() << " taps; achievements "
-        << EarnedAchievements() << '/' << AchievementManager::availableAchievements.size() << '\n';
+        << AchievementManager::EarnedCount() << '/' << AchievementManager::availableAchievements.size()
+        << '\n';
     return 0;
 }
 

@@ -32,9 +32,6 @@ struct StepWatcher {
 std::optional<Stuck> RunSteps(Player& player, Transcript& transcript, const Walkthrough& walkthrough,
                               size_t first, size_t last, const StepWatcher& watcher = {});
 
-// The achievements of the table earned on this device.
-int EarnedAchievements();
-
 // The line saying where a walkthrough got stuck: the step number, the step and the scene.
 std::string StuckLine(const Walkthrough& walkthrough, const Stuck& stuck);
 

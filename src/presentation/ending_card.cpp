@@ -24,10 +24,7 @@ std::string TestLine() {
 }
 
 std::string AchievementsLine() {
-    int earned = 0;
-    for (const std::string& id : AchievementManager::availableAchievements)
-        if (AchievementManager::HasAchievement(id)) ++earned;
-    return "Achievements: " + std::to_string(earned) + "/" +
+    return "Achievements: " + std::to_string(AchievementManager::EarnedCount()) + "/" +
            std::to_string(AchievementManager::availableAchievements.size());
 }
 

@@ -71,6 +71,11 @@ bool AchievementManager::HasAchievement(const std::string& id) {
     return std::find(earnedAchievements.begin(), earnedAchievements.end(), id) != earnedAchievements.end();
 }
 
+int AchievementManager::EarnedCount() {
+    return static_cast<int>(
+        std::count_if(availableAchievements.begin(), availableAchievements.end(), HasAchievement));
+}
+
 float AchievementManager::GetCompletion() {
     return static_cast<float>(earnedAchievements.size()) / static_cast<float>(availableAchievements.size());
 }

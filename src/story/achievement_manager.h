@@ -43,6 +43,8 @@ class AchievementManager {
     // The record for an id (filling the table first if need be), or nothing with a warning.
     static std::optional<Achievement> GetAchivementData(const std::string& id);
     static bool HasAchievement(const std::string& id);
+    // The achievements of the table earned on this device.
+    static int EarnedCount();
     // Earned ids over available ids.
     static float GetCompletion();
     static bool AchievementsAvailableToView();

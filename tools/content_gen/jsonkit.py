@@ -29,6 +29,14 @@ def asset(name):
     return {"asset": name}
 
 
+def ref(path, component=None):
+    """A field naming an object of the same file, or one of its components."""
+    node = {"object": path}
+    if component:
+        node["component"] = component
+    return node
+
+
 def call(path, component, operation, arg=None):
     node = {"object": path, "component": component, "call": operation}
     if arg is not None:

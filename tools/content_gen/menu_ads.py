@@ -6,7 +6,7 @@ one file. The tiles go into the menu's canvas before its first panel, so an open
 the full-screen ad has a canvas above the overlay's, whose dimming layer it is shown over."""
 
 import ui
-from jsonkit import call, comp, image, label, obj, rect, rgb, stretched
+from jsonkit import call, comp, image, label, obj, rect, ref, rgb, stretched
 
 MENU_UI = "MenuUI"
 FIRST_PANEL = "AchievementsPanel"
@@ -33,14 +33,8 @@ CLOSED_X = -640 - DRAWER_W / 2 + HANDLE_W
 OPEN_X = -640 + 12 + DRAWER_W / 2
 
 
-def ref(path, component=None):
-    node = {"object": path}
-    if component:
-        node["component"] = component
-    return node
-
-
-def _defaults(ad_id, text, link, main, zoom):
+def view_defaults(ad_id, text, link, main, zoom):
+    """An ad view's own content, shown until (or unless) the platform answers."""
     return {"AdID": ad_id, "defaultText": text, "defaultSponsorURL": link,
             "defaultMainImage": A + main, "defaultSecondaryImage": A + zoom}
 
@@ -48,7 +42,7 @@ def _defaults(ad_id, text, link, main, zoom):
 def _tile(name, ad_id, y, text, link, art):
     path = f"{MENU_UI}/{name}"
     handle = f"{path}/TrayButton"
-    view = {**_defaults(ad_id, text, link, art + "_tile", art + "_zoom"),
+    view = {**view_defaults(ad_id, text, link, art + "_tile", art + "_zoom"),
             "image": ref(path + "/Picture", "RawImage"),
             "arrowImage": ref(handle + "/Arrow", "Image"),
             "notificationIcon": ref(handle + "/Notice", "TweenAlpha_Vask")}
@@ -87,7 +81,7 @@ def _popup_button(name, words, x, calls):
 
 def _fullscreen_ad():
     close = call(ADS, "DynamicAdManager", "CloseFullscreenAds")
-    view = {**_defaults(FULLSCREEN_AD_ID, "Maker Fair: build, fix and try things this weekend.",
+    view = {**view_defaults(FULLSCREEN_AD_ID, "Maker Fair: build, fix and try things this weekend.",
                         "https://maker-fair.example/", "fullscreen_default", "fullscreen_default"),
             "image": ref(POPUP + "/Picture", "RawImage"),
             "openUrl": ref(POPUP, "OpenURL"),

@@ -5,7 +5,7 @@ Drawing order is child order: the dimming layer, the banner, the forms and popup
 layer with its windows, the platform button, then the web page panel over everything."""
 
 import ui
-from jsonkit import button, call, comp, image, obj, rect, rgb, set_active, stretched, text
+from jsonkit import button, call, comp, image, obj, rect, ref, rgb, set_active, stretched, text
 from overlay_texts import KEYS, TEXTS
 
 ROOT = "QuorbitOverlay"
@@ -21,13 +21,6 @@ DIM = [0.11, 0.16, 0.21, 0.6]
 # Where the platform button's centre sits when shown: in the top left corner, where neither the rooms'
 # buttons, the quest popups (top middle), the menu's title nor the sound button (top right) are.
 BUTTON_X, BUTTON_Y = -580, 290
-
-
-def ref(path, component=None):
-    node = {"object": path}
-    if component:
-        node["component"] = component
-    return node
 
 
 def manager(operation, arg=None):

@@ -1,10 +1,11 @@
 """The sponsored poster on the kitchen wall: a picture on an in-world object whose tap opens the
-overlay's zoom window, with the ad manager that fills it. It hangs on the bare wall between the
-window and the door, clear of the story's things, their stand points and the walkthrough's taps.
+overlay's zoom window, with the ad manager that fills it. It hangs on the wall under the shelf of
+tins, clear of the story's things, their stand points and the walkthrough's taps.
 
 `placed(room_name, scene)` adds it to that room's scene as room_scene built it."""
 
 from jsonkit import comp, obj
+from menu_ads import A, view_defaults
 from rooms import FURNITURE
 
 ROOM = "Kitchen"
@@ -12,13 +13,11 @@ AD_ID = "4"
 NAME = "SponsorPoster"
 MANAGER = "Ads"
 X, Y, W, H = 960, 585, 150, 100
-A = "Images/Ads/"
 
 
 def _poster():
-    view = {"AdID": AD_ID, "defaultText": "City Job Fair: meet the employers near you, Friday.",
-            "defaultSponsorURL": "https://city-job-fair.example/",
-            "defaultMainImage": A + "poster_default", "defaultSecondaryImage": A + "poster_zoom"}
+    view = view_defaults(AD_ID, "City Job Fair: meet the employers near you, Friday.",
+                         "https://city-job-fair.example/", "poster_default", "poster_zoom")
     # The surface is one world unit square, scaled to the poster's size; so is its collider.
     return obj(NAME, [comp("MeshRenderer", {"material": {"mainTexture": A + "poster_default"},
                                             "sortingOrder": FURNITURE}),

@@ -1,6 +1,5 @@
 #include "host/ui/graphic.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "host/scene_object.h"
@@ -21,13 +20,7 @@ const TextBlock& Text::Layout() const {
     if (laidOutFrom_ == inputs) return laidOut_;
     Font* font = Font::Labels();
     if (!font) {
-        laidOut_ = TextBlock{};
-        laidOut_.fontSize = fontSize;
-        for (size_t at = 0; at <= text.size();) {
-            const size_t end = std::min(text.find('\n', at), text.size());
-            laidOut_.lines.push_back(text.substr(at, end - at));
-            at = end + 1;
-        }
+        laidOut_ = UnmeasuredText(text, fontSize);
     } else if (resizeTextForBestFit) {
         laidOut_ = FitText(*font, text, fontSize, resizeTextMinSize, inputs.width, inputs.height);
     } else {

@@ -65,17 +65,31 @@ class LineBreaker {
     int wrap_;
 };
 
+// The text between its line breaks, each without a "\r" before its break.
+std::vector<std::string_view> Paragraphs(std::string_view text) {
+    std::vector<std::string_view> paragraphs;
+    for (size_t at = 0; at <= text.size();) {
+        const size_t end = std::min(text.find('\n', at), text.size());
+        std::string_view paragraph = text.substr(at, end - at);
+        if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
+        paragraphs.push_back(paragraph);
+        at = end + 1;
+    }
+    return paragraphs;
+}
+
 }  // namespace
+
+TextBlock UnmeasuredText(std::string_view text, int fontSize) {
+    TextBlock block;
+    block.fontSize = fontSize;
+    for (std::string_view paragraph : Paragraphs(text)) block.lines.emplace_back(paragraph);
+    return block;
+}
 
 TextBlock WrapText(Font& font, std::string_view text, int fontSize, int wrapWidth) {
     LineBreaker breaker(font, fontSize, wrapWidth);
-    for (size_t at = 0; at <= text.size();) {
-        size_t end = std::min(text.find('\n', at), text.size());
-        std::string_view paragraph = text.substr(at, end - at);
-        if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
-        breaker.Paragraph(paragraph);
-        at = end + 1;
-    }
+    for (std::string_view paragraph : Paragraphs(text)) breaker.Paragraph(paragraph);
     TextBlock block;
     block.fontSize = fontSize;
     block.lines = std::move(breaker.lines);

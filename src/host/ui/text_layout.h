@@ -18,6 +18,9 @@ struct TextBlock {
     bool fits = true;
 };
 
+// `text` at `fontSize`, one line per line break, unmeasured: for when no font can be read.
+TextBlock UnmeasuredText(std::string_view text, int fontSize);
+
 // Breaks `text` into lines no wider than `wrapWidth` (0: only at its line breaks), as the window's
 // text renderer wraps: at spaces, a word wider than a whole line at the last character that fits.
 // The spaces at a break are dropped.

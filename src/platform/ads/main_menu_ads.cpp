@@ -1,6 +1,6 @@
 #include "platform/ads/main_menu_ads.h"
 
-#include <utility>
+#include <string_view>
 
 #include "host/log.h"
 #include "host/time.h"
@@ -15,9 +15,9 @@ const char* const kNoManager = "MainMenuAds: no ad manager in the scene";
 constexpr float kLongestWait = 10.0f;
 const char* const kNoZip = "-1";
 
-std::string DeviceZip() {
+std::string_view DeviceZip() {
     const auto& lookup = Corvane::Net::GetZipCode::instance;
-    return lookup ? lookup->zipCodeFromLocationServices : kNoZip;
+    return lookup ? std::string_view(lookup->zipCodeFromLocationServices) : kNoZip;
 }
 
 }  // namespace
@@ -42,9 +42,10 @@ void MainMenuAds::Start() {
 
 void MainMenuAds::Update() {
     using Corvane::Net::WebComms;
-    std::string zip = DeviceZip();
+    // Every frame: compared in place, copied only when it changed.
+    const std::string_view zip = DeviceZip();
     if (zip == askedZip) return;
-    askedZip = std::move(zip);
+    askedZip = zip;
     // A player's region comes with the profile, which asks again by itself.
     if (askedZip == kNoZip || WebComms::LoggedIn() || WebComms::loggingIn) return;
     if (DynamicAdManager* ads = Manager()) ads->UpdateAdData(true);
