@@ -13,6 +13,7 @@
 #include "host/scene_loader.h"
 #include "host/scene_manager.h"
 #include "host/settings.h"
+#include "host/translation.h"
 #include "minigames/register_game.h"
 #include "platform/ads/register_ads.h"
 #include "platform/ui/register_overlay.h"
@@ -43,6 +44,7 @@ void StartServices(const std::string& dataDir, bool desktopKeyring) {
     if (!dataDir.empty()) host::Files::SetDataFolder(dataDir);
     host::Log::SetFile(host::Files::DataPath(kLogFile));
     host::Settings::OpenInDataFolder();
+    host::Translation::ChooseAtStartUp();
     host::Credentials::Open({host::Files::DataFolder(), desktopKeyring
                                                             ? host::CredentialStoreKind::Auto
                                                             : host::CredentialStoreKind::SealedFile});
@@ -64,6 +66,7 @@ void Game::Start(const std::string& contentDir, const PlatformOptions* platform)
     RegisterOverlayTypes(host::Registry::Instance());
     RegisterAdsTypes(host::Registry::Instance());
     host::Resources::SetRoot(contentDir);
+    host::Translation::LoadCatalogue();
     if (platform) platform_ = std::make_unique<PlatformStart>(contentDir, *platform);
     engine_ = std::make_unique<host::Engine>();
     host::Input::Install(*engine_);

@@ -9,6 +9,7 @@
 #include "headless/headless.h"
 #include "host/files.h"
 #include "host/log.h"
+#include "host/translation.h"
 #include "options.h"
 #include "platform_server/standalone.h"
 #include "watched_autoplay.h"
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
     if (options->platformServer) return ServePlatform(*options);
     const bool window = !(options->headless || options->autoplay || options->explore) && HasDisplay();
     StartServices(options->dataDir, window);
+    if (options->language) host::Translation::SetLanguage(*options->language);
     const int code = Play(*options);
     StopServices();
     return code;

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "host/translation.h"
+
 const char* const kUsage =
     "usage: orrin [options]\n"
     "  --content DIR          the content folder (default: content)\n"
@@ -21,6 +23,8 @@ const char* const kUsage =
     "  --port N               the port of --platform-server (default: 0, a free one)\n"
     "  --offline              play with no platform at all: no server, every platform call unanswered\n"
     "  --location LAT,LON     the device's place in degrees, for the postal code of a guest's ads\n"
+    "  --language es|en       play in Spanish or English (kept for later starts); by default the\n"
+    "                         language chosen before, or on a first start the system's\n"
     "  --help                 this text\n"
     "Without a display (DISPLAY and WAYLAND_DISPLAY unset) the game plays --autoplay.\n";
 
@@ -79,6 +83,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         } else if (arg == "--location" && hasValue) {
             options.platform.location = ParseCoordinates(argv[++i]);
             if (!options.platform.location) return Refuse("not LAT,LON in degrees:", argv[i]);
+        } else if (arg == "--language" && hasValue) {
+            const std::string_view code = argv[++i];
+            if (code != "es" && code != "en") return Refuse("not a language (es or en):", argv[i]);
+            options.language = code == "es" ? host::Translation::kSpanish : host::Translation::kEnglish;
         } else if (arg == "--platform-server") {
             options.platformServer = true;
         } else if (arg == "--port" && hasValue) {

@@ -24,6 +24,8 @@ struct Options {
     // Run the reference platform server alone, on this port (0: a free one).
     bool platformServer = false;
     int port = 0;
+    // --language es|en: the game's language from this start on, whatever was stored.
+    std::optional<int> language;
     // --offline and --location LAT,LON.
     PlatformOptions platform;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "headless/game_state.h"
+#include "host/translation.h"
 #include "host/ui/graphic.h"
 #include "presentation/epilogue_script.h"
 #include "presentation/quest_started_popup.h"
@@ -28,17 +29,20 @@ void Transcript::Observe() {
     std::erase_if(seen_, [](const auto& entry) { return !entry.second.stillThere; });
 }
 
-void Transcript::Note(const std::string& note) { out_ << "-- " << note << '\n'; }
+void Transcript::Note(const std::string& note) {
+    out_ << "-- " << host::Translation::Translate(note) << '\n';
+}
 
 void Transcript::Look(const host::Text* label, bool shown) {
     if (!label) return;
     Seen& seen = seen_[label->instanceID()];
     seen.stillThere = true;
     shown = shown && label->gameObject()->activeInHierarchy();
-    const bool appeared = shown && (!seen.shown || seen.text != label->text);
+    const std::string text = label->DisplayedText();
+    const bool appeared = shown && (!seen.shown || seen.text != text);
     seen.shown = shown;
-    seen.text = label->text;
-    if (appeared) Print(label->text);
+    seen.text = text;
+    if (appeared) Print(text);
 }
 
 void Transcript::Print(const std::string& text) {

@@ -173,8 +173,8 @@ void Painter::DrawText(const host::Text& text, const host::Rect& screen, float p
     const int pixelSize = static_cast<int>(std::lround(static_cast<float>(units) * pixelsPerUnit));
     const int wrapWidth = fitted ? 0 : static_cast<int>(std::lround(screen.width));
     DrawCaret(text, screen, pixelSize, tint);
-    const TextCache::Rendered rendered = texts_.Get(fitted ? JoinLines(fitted->lines) : text.text, pixelSize,
-                                                    wrapWidth, static_cast<TextJustify>(column));
+    const TextCache::Rendered rendered = texts_.Get(fitted ? JoinLines(fitted->lines) : text.DisplayedText(),
+                                                    pixelSize, wrapWidth, static_cast<TextJustify>(column));
     if (!rendered.texture) return;
     const float width = static_cast<float>(rendered.width), height = static_cast<float>(rendered.height);
     // Whole pixels keep the glyphs sharp.

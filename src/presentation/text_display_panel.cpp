@@ -2,6 +2,7 @@
 
 #include "host/engine.h"
 #include "host/log.h"
+#include "host/translation.h"
 #include "presentation/markup.h"
 #include "presentation/panel_parts.h"
 #include "story/object_state_changer.h"
@@ -41,7 +42,8 @@ void TextDisplayPanel::Start() {
 }
 
 void TextDisplayPanel::ShowText(const std::string& text) {
-    std::string shown = text;
+    // Texts sent straight to the box are English, like the dialogue lines, which come translated.
+    std::string shown = host::Translation::Translate(text);
     if (markup::Has(shown, kShowImage)) {
         shown = markup::Without(shown, kShowImage);
         if (imageDisplayPanel) imageDisplayPanel->ShowImageFromDialogue(shown);

@@ -1,8 +1,10 @@
 #include "story/dialogue.h"
 
+#include "host/translation.h"
+
 std::string Dialogue::GetCurrentLine() const {
     if (currentLine < 0 || currentLine >= static_cast<int>(lines.size())) return "";
-    return lines[currentLine];
+    return host::Translation::Translate(lines[currentLine]);
 }
 
 bool Dialogue::IsMoreText() const { return currentLine < static_cast<int>(lines.size()) - 1; }

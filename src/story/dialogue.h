@@ -11,7 +11,8 @@ struct Dialogue {
     std::vector<std::string> lines;
     int currentLine = 0;
 
-    // The line at the cursor, or "" when the cursor is off the lines (an empty dialogue).
+    // The line at the cursor in the game's language, or "" when the cursor is off the lines (an
+    // empty dialogue). Asked line by line, so a change of language shows from the next line.
     std::string GetCurrentLine() const;
     // Whether a line follows the current one. Every record has a line list (the loader skips an
     // object without one), so an empty list is an ordinary answer: false, with no warning.

@@ -20,6 +20,8 @@ import art.all  # noqa: E402,F401  (registers every drawer)
 from animations import animation_clips  # noqa: E402
 from art import registry  # noqa: E402
 from assets import all_assets, dialogue_files  # noqa: E402
+import engine_texts  # noqa: E402,F401  (the engine's own texts join the catalogue)
+from lang import drawing_in, spanish_catalogue, translated  # noqa: E402
 from menu import epilogue_scene, main_menu_scene  # noqa: E402
 from menu_ads import placed as menu_with_ads  # noqa: E402
 from overlay import quorbit_container, story_milestones  # noqa: E402
@@ -101,7 +103,13 @@ def write_pictures(root, wanted):
     if missing:
         sys.exit("No drawing for: " + ", ".join(missing))
     for path in sorted(wanted):
-        registry.draw(path).save(os.path.join(root, "Images", path + ".svg"))
+        english = registry.draw(path)
+        english.save(os.path.join(root, "Images", path + ".svg"))
+        # A picture with words has a Spanish drawing beside it, which the game shows in Spanish.
+        with drawing_in("es"):
+            spanish = registry.draw(path)
+        if spanish.items != english.items:
+            spanish.save(os.path.join(root, "Images", path + ".es.svg"))
 
 
 def main():
@@ -116,13 +124,16 @@ def main():
 
     write_json(root, "build", {"scenes": SCENES})
     write_json(root, "settings", SETTINGS)
-    documents = {"scenes/MainMenu": menu_with_ads(main_menu_scene()), "scenes/Epilogue": epilogue_scene()}
+    # The story's labels follow the game's language; the sponsors' and the overlay's have their own.
+    documents = {"scenes/MainMenu": menu_with_ads(translated(main_menu_scene())),
+                 "scenes/Epilogue": translated(epilogue_scene())}
     for room in ROOMS:
-        documents["scenes/" + room.name] = room_with_ads(room.name, room_scene(room))
+        documents["scenes/" + room.name] = room_with_ads(room.name, translated(room_scene(room)))
     for puzzle in PUZZLES:
-        documents["Prefabs/" + puzzle.template] = puzzle_template(puzzle, registry.size("Puzzles/" + puzzle.object_id))
+        documents["Prefabs/" + puzzle.template] = translated(
+            puzzle_template(puzzle, registry.size("Puzzles/" + puzzle.object_id)))
     for spec in SPECS:
-        documents["Prefabs/" + spec.template] = quiz_template(spec)
+        documents["Prefabs/" + spec.template] = translated(quiz_template(spec))
     documents["Prefabs/QuorbitContainer"] = quorbit_container()
     documents["Prefabs/StoryMilestones"] = story_milestones()
     wanted = story_pictures()
@@ -141,6 +152,7 @@ def main():
         out.write(click_wav())
     write_json(root, "TarnLocalizationFile", localization_file())
     write_json(root, "walkthrough", walkthrough())
+    write_json(root, "Texts/Spanish", spanish_catalogue())
     print(f"content: {len(documents)} scenes and templates, {len(wanted)} pictures in {root}")
 
 

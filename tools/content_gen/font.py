@@ -1,5 +1,5 @@
-"""The game's own stroke lettering for words inside pictures: capitals, digits and a little
-punctuation on a 4 x 6 grid (y down, 0 at the cap line, 6 on the baseline), drawn as round-capped
+"""The game's own stroke lettering for words inside pictures: capitals (with the Spanish accents,
+diaeresis and tilde), digits and a little punctuation, Spanish opening marks too, on a 4 x 6 grid (y down, 0 at the cap line, 6 on the baseline), drawn as round-capped
 polylines. A stroke of one point is a dot."""
 
 O_RING = [(1, 0), (3, 0), (4, 1), (4, 5), (3, 6), (1, 6), (0, 5), (0, 1), (1, 0)]
@@ -65,6 +65,35 @@ GLYPHS = {
               [(2.6, 4.3), (3.8, 4.3), (3.8, 5.7), (2.6, 5.7), (2.6, 4.3)]]),
     "#": (4, [[(1.3, 0), (0.7, 6)], [(3.3, 0), (2.7, 6)], [(0, 2), (4, 2)], [(0, 4), (4, 4)]]),
 }
+
+
+def _turned(char):
+    """A mark upside down, as Spanish opens a question or an exclamation with."""
+    advance, strokes = GLYPHS[char]
+    return advance, [[(advance - x, 6 - y) for x, y in points] for points in strokes]
+
+
+def _marked(base, mark):
+    """A capital with a mark above its cap line, centred over it."""
+    advance, strokes = GLYPHS[base]
+    middle = advance / 2
+    marks = {
+        "acute": [[(middle - 0.6, -0.7), (middle + 0.8, -2.0)]],
+        "diaeresis": [[(middle - 1.1, -1.3)], [(middle + 1.1, -1.3)]],
+        "tilde": [[(middle - 1.6, -1.0), (middle - 0.7, -1.8), (middle + 0.7, -1.0), (middle + 1.6, -1.8)]],
+    }
+    return advance, strokes + marks[mark]
+
+
+GLYPHS.update({
+    "¿": _turned("?"),
+    "¡": _turned("!"),
+    "«": (3, [[(1.4, 1.6), (0, 3), (1.4, 4.4)], [(3, 1.6), (1.6, 3), (3, 4.4)]]),
+    "»": (3, [[(0, 1.6), (1.4, 3), (0, 4.4)], [(1.6, 1.6), (3, 3), (1.6, 4.4)]]),
+    **{accented: _marked(base, "acute") for accented, base in zip("ÁÉÍÓÚ", "AEIOU")},
+    "Ü": _marked("U", "diaeresis"),
+    "Ñ": _marked("N", "tilde"),
+})
 SPACE = 2.6
 GAP = 1.5  # between letters, in grid units
 

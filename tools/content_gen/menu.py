@@ -1,20 +1,22 @@
 """The main menu and the epilogue."""
 
 import ui
-from puzzles import PUZZLES
 from jsonkit import asset, button, call, comp, fade, image, label, obj, rect, rgb, stretched, text
+from lang import L, as_set
+from puzzles import PUZZLES
 from rooms import PEOPLE, PICTURE_SCALE, picture
 
 ACHIEVEMENTS = ["storyLessThan70", "storyMoreThan70", "findAllQuestions", "completeFullQuiz", "aceFullQuiz",
                 "accessResource", "completeForm"]
 
 RESOURCES = (
-    "Careers in manufacturing\n\n"
+    L("Careers in manufacturing\n\n"
     "Maintenance technicians keep the machines of a plant running: they find faults, choose the right "
     "tool and fix things before the line stops.\n\n"
     "Robotics technicians set up and look after robot arms. Quality inspectors measure parts and make "
     "sure every one is right.\n\n"
-    "Most start as apprentices or through a technician course, learning on the job with a mentor."
+    "Most start as apprentices or through a technician course, learning on the job with a mentor.",
+      "Carreras en la industria manufacturera\n\nLos técnicos de mantenimiento mantienen en marcha las máquinas de una planta: encuentran las averías, eligen la herramienta correcta y reparan antes de que se detenga la línea.\n\nLos técnicos en robótica instalan y cuidan los brazos robóticos. Los inspectores de calidad miden las piezas y comprueban que cada una esté bien.\n\nLa mayoría empieza como aprendiz o con un curso técnico, aprendiendo en el trabajo junto a un mentor.")
 )
 
 
@@ -63,7 +65,7 @@ def _menu_panel(name, height, children):
 def _achievements_panel():
     path = "MenuUI/AchievementsPanel"
     return _menu_panel("AchievementsPanel", 690, [
-        label("Title", "ACHIEVEMENTS", 0, 306, 600, 40, 28, rgb("#1d6fa3")),
+        label("Title", L("ACHIEVEMENTS", "LOGROS"), 0, 306, 600, 40, 28, rgb("#1d6fa3")),
         obj("Bar", [rect(-50, 262, 520, 26), image(ui.UI + "bar_bg"),
                     comp("AchievementsBar", {"fillBar": {"object": path + "/Bar/Fill", "component": "Image"},
                                              "bgBar": {"object": path + "/Bar", "component": "Image"},
@@ -72,9 +74,9 @@ def _achievements_panel():
                                                  "sizeDelta": [0, 26]}), image(ui.UI + "bar_fill", raycast=False)])]),
         label("Percent", "0%", 270, 262, 90, 30, 22, ui.INK),
         *[_achievement_row(i, a) for i, a in enumerate(ACHIEVEMENTS)],
-        ui.ui_button("Reset", "RESET", -120, -295, 180, 50,
+        ui.ui_button("Reset", L("RESET", "BORRAR"), -120, -295, 180, 50,
                      [call("MenuUI/ResetBox", "ConfirmationBox", "Ask")], size=20),
-        ui.ui_button("Close", "CLOSE", 120, -295, 180, 50, [call(path, "TweenAlpha", "PlayReverse")], size=20),
+        ui.ui_button("Close", L("CLOSE", "CERRAR"), 120, -295, 180, 50, [call(path, "TweenAlpha", "PlayReverse")], size=20),
     ])
 
 
@@ -83,33 +85,36 @@ def _resources_panel():
     return _menu_panel("ResourcesPanel", 600, [
         obj("Picture", [rect(0, 180, 620, 180), image("Images/Menu/careers", raycast=False)]),
         obj("Body", [rect(0, -90, 620, 330), text(RESOURCES, 19, ui.INK, 1, fit=14)]),
-        ui.ui_button("Close", "CLOSE", 0, -262, 180, 50, [call(path, "TweenAlpha", "PlayReverse")], size=20),
+        ui.ui_button("Close", L("CLOSE", "CERRAR"), 0, -262, 180, 50, [call(path, "TweenAlpha", "PlayReverse")], size=20),
     ])
 
 
 def main_menu_scene():
     ui_root = obj("MenuUI", [ui.canvas(0)], [
         obj("Background", [stretched(), image("Images/Menu/background", raycast=False)]),
-        label("Title", "ORRIN'S APARTMENT", 330, 285, 560, 70, 40, ui.INK),
-        label("Subtitle", "Fix it. Find it. Get the job.", 360, 235, 560, 36, 22, rgb("#1d6fa3")),
-        _menu_button("NewGame", "NEW GAME", 160, None, [call("MenuUI/NewGameBox", "ConfirmationBox", "Ask")]),
+        label("Title", L("ORRIN'S APARTMENT", "EL APARTAMENTO DE ORRIN"), 330, 285, 560, 70, 40, ui.INK),
+        label("Subtitle", L("Fix it. Find it. Get the job.", "Repáralo. Encuéntralo. Consigue el trabajo."), 360, 235, 560, 36, 22, rgb("#1d6fa3")),
+        _menu_button("NewGame", L("NEW GAME", "NUEVA PARTIDA"), 160, None, [call("MenuUI/NewGameBox", "ConfirmationBox", "Ask")]),
         # Under CONTINUE, which covers it once there is a save: without one the slot shows the
         # button as unavailable rather than a hole in the column.
         obj("NoSavedGame", [rect(380, 95, 330, 58), image(ui.UI + "button"), button(interactable=False)],
-            [label("Label", "CONTINUE", 0, 0, 314, 50, 24, ui.INK, fit=ui.SMALLEST_TEXT)]),
-        _menu_button("Continue", "CONTINUE", 95, "ContinueGame"),
-        _menu_button("PracticeQuiz", "PRACTICE QUIZ", 30, "ShowPracticeQuiz"),
-        _menu_button("Achievements", "ACHIEVEMENTS", -35, "ReloadAchievements",
+            [label("Label", L("CONTINUE", "CONTINUAR"), 0, 0, 314, 50, 24, ui.INK, fit=ui.SMALLEST_TEXT)]),
+        _menu_button("Continue", L("CONTINUE", "CONTINUAR"), 95, "ContinueGame"),
+        _menu_button("PracticeQuiz", L("PRACTICE QUIZ", "CUESTIONARIO DE PRÁCTICA"), 30, "ShowPracticeQuiz"),
+        _menu_button("Achievements", L("ACHIEVEMENTS", "LOGROS"), -35, "ReloadAchievements",
                      [call("MenuUI/AchievementsPanel", "TweenAlpha", "PlayForward")]),
-        _menu_button("Careers", "CAREERS", -100, "ShowResources"),
-        _menu_button("Connect", "CONNECT", -165, "LaunchSurvey"),
-        _menu_button("Blockara", "PLAY BLOCKARA", -230, "LaunchBlockaraLink"),
+        _menu_button("Careers", L("CAREERS", "CARRERAS"), -100, "ShowResources"),
+        _menu_button("Connect", L("CONNECT", "CONTACTO"), -165, "LaunchSurvey"),
+        _menu_button("Blockara", L("PLAY BLOCKARA", "JUGAR A BLOCKARA"), -230, "LaunchBlockaraLink"),
         _achievements_panel(),
         _resources_panel(),
-        ui.confirmation_box("MenuUI/NewGameBox", "Start a new game?\nThe saved game will be replaced.", "NEW GAME",
+        ui.confirmation_box("MenuUI/NewGameBox", L("Start a new game?\nThe saved game will be replaced.",
+                                                   "¿Empezar una partida nueva?\nSe reemplazará la partida guardada."), L("NEW GAME",
+                                                                                                          "NUEVA PARTIDA"),
                             [call("Menu", "MainMenuController", "StartNewGame")], ask_while_active="MenuUI/Continue"),
-        ui.confirmation_box("MenuUI/ResetBox", "Reset every achievement?\nThey are cleared from this device for good.",
-                            "RESET", [call("Menu", "MainMenuController", "ClearAchievements"),
+        ui.confirmation_box("MenuUI/ResetBox", L("Reset every achievement?\nThey are cleared from this device for good.",
+                                                 "¿Borrar todos los logros?\nSe eliminarán de este dispositivo para siempre."),
+                            L("RESET", "BORRAR"), [call("Menu", "MainMenuController", "ClearAchievements"),
                                       call("Menu", "MainMenuController", "ReloadAchievements")]),
     ])
     return {"objects": [
@@ -136,8 +141,8 @@ def _ending_card(path):
         "testLabel": {"object": path + "/Test", "component": "Text"},
         "achievementsLabel": {"object": path + "/Achievements", "component": "Text"},
     })], [
-        label("Title", "WHAT YOU DID", 0, 52, 320, 30, 22, rgb("#1d6fa3")),
-        line("Fixes", 16), line("Test", -16), line("Achievements", -48),
+        label("Title", L("WHAT YOU DID", "LO QUE LOGRASTE"), 0, 52, 320, 30, 22, rgb("#1d6fa3")),
+        line(L("Fixes", "Reparaciones"), 16), line("Test", -16), line("Achievements", -48),
     ])
 
 
@@ -166,22 +171,22 @@ def epilogue_scene():
             obj("TextBox", [rect(0, -262, 1160, 170), image(ui.UI + "textbox"),
                             comp("Button", {"onClick": [call("Epilogue", "EpilogueScript", "AdvanceDialogue"),
                                                         call("Cat", "Cat", "MoveTo", "catEpiloguePos")]})], [
-                label("Label", "", -10, 4, 1060, 130, 26, ui.INK, 3),
+                as_set(label("Label", "", -10, 4, 1060, 130, 26, ui.INK, 3)),
                 obj("MoreTextIcon", [rect(545, -58, 34, 26), image(ui.UI + "more", raycast=False)], active=False),
                 obj("DialogueCompleteIcon", [rect(545, -58, 28, 28), image(ui.UI + "done", raycast=False)],
                     active=False),
-                obj("TapToContinue", [rect(400, -64, 260, 30), text("Tap to continue", 18, rgb("#5c677d"), 5)],
+                obj("TapToContinue", [rect(400, -64, 260, 30), text(L("Tap to continue", "Toca para seguir"), 18, rgb("#5c677d"), 5)],
                     active=False),
             ]),
             # Stacked in the sky between Orrin and the house, clear of both and of the gate.
-            ui.ui_button("SurveyButton", "TELL US WHAT YOU THINK", 125, 210, 280, 60,
+            ui.ui_button("SurveyButton", L("TELL US WHAT YOU THINK", "DINOS QUÉ TE PARECIÓ"), 125, 210, 280, 60,
                          [call("Epilogue", "EpilogueScript", "LaunchSurvery"),
                           call(card, "EndingCard", "Refresh")], size=22),
             # Mailed by the platform, so it needs an account; the overlay decides.
-            ui.ui_button("CertificateButton", "E-MAIL MY CERTIFICATE", 125, 138, 280, 60,
+            ui.ui_button("CertificateButton", L("E-MAIL MY CERTIFICATE", "ENVIAR MI CERTIFICADO"), 125, 138, 280, 60,
                          [call("EpilogueUI/CertificateButton", "GameEventRaiser", "RaiseEvent")], size=20,
                          extra=[comp("GameEventRaiser", {"gameEvent": asset("CertificateRequested")})]),
-            ui.ui_button("MenuButton", "MAIN MENU", 125, 66, 280, 60,
+            ui.ui_button("MenuButton", L("MAIN MENU", "MENÚ PRINCIPAL"), 125, 66, 280, 60,
                          [call("Epilogue", "EpilogueScript", "ReturnToMenu")], size=22),
             _ending_card(card),
         ]),

@@ -9,6 +9,7 @@ Rules the tables keep, because of how the quest manager walks them:
 
 from dataclasses import dataclass, field, replace
 
+from lang import L
 from puzzles import PUZZLES
 
 ACTION = {name: number for number, name in enumerate([
@@ -16,13 +17,13 @@ ACTION = {name: number for number, name in enumerate([
     "showQuestCompletion", "endQuest", "startNewQuest", "setObjectState", "addPlayerPrefKey",
     "earnAchievement"])}
 
-INTRO = "Intro"
-MUSINGS = "Musings"
-SPROCKET = "Sprocket"
-FIXES = "Fixes"
-CHARGER = "Find the Charger"
-TEST = "The Aptitude Test"
-LEAVE = "Off to Veltrane"
+INTRO = L("Intro", "Introducción")
+MUSINGS = L("Musings", "Reflexiones")
+SPROCKET = L("Sprocket", "Sprocket")
+FIXES = L("Fixes", "Reparaciones")
+CHARGER = L("Find the Charger", "Encuentra el cargador")
+TEST = L("The Aptitude Test", "La prueba de aptitud")
+LEAVE = L("Off to Veltrane", "Rumbo a Veltrane")
 
 
 def _action(kind):
@@ -73,13 +74,15 @@ def not_yet(puzzle):
 
 
 def not_yet_dialogue(puzzle):
-    return {f"{puzzle.object_id}NotYet": [puzzle.intro[0], "Orrin: That can wait until I'm ready for the day."]}
+    return {f"{puzzle.object_id}NotYet": [puzzle.intro[0], L("Orrin: That can wait until I'm ready for the day.",
+                                                             "Orrin: Eso puede esperar a que esté listo para el día.")]}
 
 
-INTRO_QUEST = Quest(INTRO, "Get ready for the Veltrane test", True, [
+INTRO_QUEST = Quest(INTRO, L("Get ready for the Veltrane test", "Prepárate para la prueba de Veltrane"), True, [
     Item("wakeUp", "onReceive",
          [say("wakeUp"), begin(MUSINGS), event("PreventLeaving"), event("ShowQuestTutorial")],
-         objective="Open the curtains, check the phone, get dressed and say good morning to Sprocket."),
+         objective=L("Open the curtains, check the phone, get dressed and say good morning to Sprocket.",
+                     "Abre las cortinas, revisa el teléfono, vístete y dale los buenos días a Sprocket.")),
     # The room holds still while the light comes up, so no other dialogue starts meanwhile.
     Item("curtains", "interactWith_curtains",
          [state("curtains", "open"), event("PreventInteraction"), event("LightsUp")]),
@@ -107,35 +110,45 @@ INTRO_QUEST = Quest(INTRO, "Get ready for the Veltrane test", True, [
 ], {
     "wakeUp": [
         "setCharState|sleepy",
-        "showTapHint|BZZZZT. Orrin jolts awake. Not the alarm: the neighbour's drill.",
-        "Orrin: What time is it? Where's my phone?",
+        L("showTapHint|BZZZZT. Orrin jolts awake. Not the alarm: the neighbour's drill.",
+          "showTapHint|¡BZZZZT! Orrin se despierta de un salto. No es la alarma: es el taladro del vecino."),
+        L("Orrin: What time is it? Where's my phone?", "Orrin: ¿Qué hora es? ¿Dónde está mi teléfono?"),
         "showImage|positionRight|phone_dead",
-        "The phone lies on the nightstand. Its screen stays black.",
-        "Orrin: Dead. Completely dead. Today of all days!",
+        L("The phone lies on the nightstand. Its screen stays black.",
+          "El teléfono está en la mesita de noche. Su pantalla sigue negra."),
+        L("Orrin: Dead. Completely dead. Today of all days!", "Orrin: Sin batería. Totalmente muerto. ¡Justo hoy!"),
         "hideImage",
         "setCharState|shocked",
-        "Orrin: The Veltrane technician test opens at ten, and it runs on this phone. I need my charger.",
-        "Tap things in the room to look at them.",
+        L("Orrin: The Veltrane technician test opens at ten, and it runs on this phone. I need my charger.",
+          "Orrin: La prueba para técnicos de Veltrane abre a las diez, y se hace en este teléfono. Necesito mi cargador."),
+        L("Tap things in the room to look at them.", "Toca las cosas de la habitación para mirarlas."),
     ],
     "morningLight": [
-        "Sunlight floods the bedroom.",
-        "Orrin: Much better. Now I can actually see the mess.",
+        L("Sunlight floods the bedroom.", "La luz del sol inunda el dormitorio."),
+        L("Orrin: Much better. Now I can actually see the mess.", "Orrin: Mucho mejor. Ahora sí veo el desorden."),
     ],
     "deadPhone": [
-        "Orrin: Still dead. And the charger isn't by the bed where it should be.",
-        "Orrin: I had it last night... didn't I?",
+        L("Orrin: Still dead. And the charger isn't by the bed where it should be.",
+          "Orrin: Sigue sin batería. Y el cargador no está junto a la cama, donde debería."),
+        L("Orrin: I had it last night... didn't I?", "Orrin: Anoche lo tenía... ¿o no?"),
     ],
-    "phoneAgain": ["The phone is as dead as a doornail."],
+    "phoneAgain": [L("The phone is as dead as a doornail.", "El teléfono está más muerto que una piedra.")],
     "getDressed": [
-        "Orrin: Can't take a technician test in pyjamas. Well, I could. But I won't.",
+        L("Orrin: Can't take a technician test in pyjamas. Well, I could. But I won't.",
+          "Orrin: No puedo hacer una prueba de técnico en pijama. Bueno, podría. Pero no lo haré."),
         "setCharState|dressed",
-        "Orrin: Lucky shirt, work trousers. Veltrane-ready.",
+        L("Orrin: Lucky shirt, work trousers. Veltrane-ready.",
+          "Orrin: Camisa de la suerte, pantalón de trabajo. Listo para Veltrane."),
     ],
-    "pajamas": ["Orrin: Not in my pyjamas! Clothes first: the wardrobe."],
+    "pajamas": [L("Orrin: Not in my pyjamas! Clothes first: the wardrobe.",
+                  "Orrin: ¡En pijama no! Primero la ropa: el armario.")],
     "meetSprocket": [
-        "Sprocket, the orange cat, stands on the bed and blinks at Orrin, still half asleep.",
-        "Orrin: Morning, Sprocket. Have you seen my charger?",
-        "Sprocket stretches, yawns and hops down to follow Orrin around.",
+        L("Sprocket, the orange cat, stands on the bed and blinks at Orrin, still half asleep.",
+          "Sprocket, el gato naranja, está de pie sobre la cama y le parpadea a Orrin, todavía medio dormido."),
+        L("Orrin: Morning, Sprocket. Have you seen my charger?",
+          "Orrin: Buenos días, Sprocket. ¿Has visto mi cargador?"),
+        L("Sprocket stretches, yawns and hops down to follow Orrin around.",
+          "Sprocket se estira, bosteza y salta al suelo para seguir a Orrin a todas partes."),
     ],
     **{key: lines for puzzle in PUZZLES for key, lines in not_yet_dialogue(puzzle).items()},
 })
@@ -143,10 +156,13 @@ INTRO_QUEST = Quest(INTRO, "Get ready for the Veltrane test", True, [
 # ---- Musings: the answers that hold all game long.
 
 DICTIONARY = {
-    "poster": "A poster of a huge stamping press. Orrin got it free at the Veltrane open day.",
-    "calendar": "Today is circled twice in red: VELTRANE TEST, 10:00.",
-    "tv": "The TV. No time for cartoons today.",
-    "photo": "A photo of Orrin's grandmother in her machine shop, grinning behind a lathe.",
+    "poster": L("A poster of a huge stamping press. Orrin got it free at the Veltrane open day.",
+                "Un póster de una enorme prensa de estampado. A Orrin se lo regalaron en la jornada de puertas abiertas de Veltrane."),
+    "calendar": L("Today is circled twice in red: VELTRANE TEST, 10:00.",
+                  "El día de hoy está marcado dos veces en rojo: PRUEBA VELTRANE, 10:00."),
+    "tv": L("The TV. No time for cartoons today.", "La tele. Hoy no hay tiempo para dibujos animados."),
+    "photo": L("A photo of Orrin's grandmother in her machine shop, grinning behind a lathe.",
+               "Una foto de la abuela de Orrin en su taller mecánico, sonriendo detrás de un torno."),
 }
 # Sprocket looks too, from a side of its own for each.
 LOOK_SIDES = {"poster": "PlayerNorth", "calendar": "PlayerSouth", "tv": "PlayerEast", "photo": "PlayerWest"}
@@ -163,11 +179,14 @@ MUSINGS_QUEST = Quest(MUSINGS, "", True, [
     Item("leafletRead", "imageClick", [say("leafletThoughts"), achieve("accessResource")],
          needs=[done("leaflet")]),
 ], {
-    "nothingThere": ["Orrin: Nothing I need there right now."],
-    "notYet": ["Orrin: I can't leave yet. The test has to be taken here, on my phone."],
+    "nothingThere": [L("Orrin: Nothing I need there right now.", "Orrin: Ahí no hay nada que necesite ahora.")],
+    "notYet": [L("Orrin: I can't leave yet. The test has to be taken here, on my phone.",
+                 "Orrin: Todavía no puedo salir. La prueba tengo que hacerla aquí, en mi teléfono.")],
     "leafletThoughts": [
-        "Orrin: Veltrane builds parts for wind turbines and trains, and trains its own technicians.",
-        "Orrin: Maintenance, robotics, quality control... I could do any of those.",
+        L("Orrin: Veltrane builds parts for wind turbines and trains, and trains its own technicians.",
+          "Orrin: Veltrane fabrica piezas para aerogeneradores y trenes, y forma a sus propios técnicos."),
+        L("Orrin: Maintenance, robotics, quality control... I could do any of those.",
+          "Orrin: Mantenimiento, robótica, control de calidad... Podría hacer cualquiera de esas cosas."),
     ],
 })
 
@@ -182,12 +201,16 @@ SPROCKET_QUEST = Quest(SPROCKET, "", True, [
          [say("feedSprocket"), state("catBowl", "full"), event("CatMove|CatBowl")]),
     Item("bowlAgain", "interactWith_catBowl", [say("bowlFull")], needs=[done("feedCat")], repeatable=True),
 ], {
-    "purr": ["Sprocket purrs and headbutts Orrin's hand."],
+    "purr": [L("Sprocket purrs and headbutts Orrin's hand.",
+               "Sprocket ronronea y le da cabezazos a la mano de Orrin.")],
     "feedSprocket": [
-        "Orrin fills Sprocket's bowl. Crunch, crunch, crunch.",
-        "Orrin: Breakfast for you too. Don't say I never do anything for you.",
+        L("Orrin fills Sprocket's bowl. Crunch, crunch, crunch.",
+          "Orrin llena el plato de Sprocket. Crunch, crunch, crunch."),
+        L("Orrin: Breakfast for you too. Don't say I never do anything for you.",
+          "Orrin: Desayuno para ti también. No digas que nunca hago nada por ti."),
     ],
-    "bowlFull": ["The bowl is still half full. Sprocket is saving it for later."],
+    "bowlFull": [L("The bowl is still half full. Sprocket is saving it for later.",
+                   "El plato sigue medio lleno. Sprocket lo guarda para después.")],
 })
 
 
@@ -244,14 +267,16 @@ FIXES_QUEST = Quest(FIXES, "", True,
 
 ENOUGH = "EnoughMinigamesCompletedToFindCharger"
 
-CHARGER_QUEST = Quest(CHARGER, "Find your phone charger", False, [
+CHARGER_QUEST = Quest(CHARGER, L("Find your phone charger", "Encuentra el cargador de tu teléfono"), False, [
     Item("hunt", "onReceive", [say("whereIsIt")],
-         objective="Fix things around the apartment: three in every room might jog your memory."),
+         objective=L("Fix things around the apartment: three in every room might jog your memory.",
+                     "Repara cosas del apartamento: tres en cada habitación podrían refrescarte la memoria.")),
     Item("kitchenHint", "enterKitchen", [say("kitchenArrive")]),
     Item("livingHint", "enterLivingRoom", [say("livingArrive")]),
     Item("sneakOff", "dialogueCompleted",
          [say("sprocketSneaks"), end(SPROCKET), state("cat", "away"), event("CatMove|catHidePos")],
-         needs=[ENOUGH], objective="Find Sprocket's favourite napping spot."),
+         needs=[ENOUGH], objective=L("Find Sprocket's favourite napping spot.",
+                                     "Encuentra el rincón favorito de Sprocket para la siesta.")),
     Item("catHiding", "enterLivingRoom", [event("CatMove|catHidePos")], needs=[done("sneakOff")],
          repeatable=True),
     Item("findSprocket", "interactWith_cat",
@@ -263,41 +288,52 @@ CHARGER_QUEST = Quest(CHARGER, "Find your phone charger", False, [
          needs=[done("chargePhone")]),
 ], {
     "whereIsIt": [
-        "Orrin: Think. Where did I have it last?",
-        "Orrin: Everything in this apartment is falling apart. Maybe fixing things will jog my memory.",
-        "Orrin: And every fix is good practice for the test.",
+        L("Orrin: Think. Where did I have it last?", "Orrin: Piensa. ¿Dónde lo tuve por última vez?"),
+        L("Orrin: Everything in this apartment is falling apart. Maybe fixing things will jog my memory.",
+          "Orrin: En este apartamento todo se está cayendo a pedazos. A lo mejor reparar cosas me refresca la memoria."),
+        L("Orrin: And every fix is good practice for the test.",
+          "Orrin: Y cada reparación es buena práctica para la prueba."),
     ],
     "kitchenArrive": [
-        "The kitchen smells of yesterday's coffee.",
-        "Orrin: Maybe I left the charger on top of the fridge?",
+        L("The kitchen smells of yesterday's coffee.", "La cocina huele al café de ayer."),
+        L("Orrin: Maybe I left the charger on top of the fridge?",
+          "Orrin: ¿Y si dejé el cargador encima del refrigerador?"),
     ],
-    "livingArrive": ["The living room: Sprocket's favourite. Sunny, soft and full of hiding places."],
+    "livingArrive": [L("The living room: Sprocket's favourite. Sunny, soft and full of hiding places.",
+                       "La sala: la favorita de Sprocket. Soleada, mullida y llena de escondites.")],
     "sprocketSneaks": [
-        "Sprocket's ears prick up. He trots off without a backward glance.",
-        "Orrin: Where are you going? ...Wait.",
+        L("Sprocket's ears prick up. He trots off without a backward glance.",
+          "Sprocket para las orejas. Se aleja trotando sin mirar atrás."),
+        L("Orrin: Where are you going? ...Wait.", "Orrin: ¿Adónde vas? ...Un momento."),
         "setCharState|thinking",
-        "Orrin: Every night this week Sprocket has dragged something off to nap on. Something long, white and bendy...",
-        "Orrin: His napping spot. Behind the living room sofa!",
+        L("Orrin: Every night this week Sprocket has dragged something off to nap on. Something long, white and bendy...",
+          "Orrin: Todas las noches de esta semana Sprocket se ha llevado algo para dormir encima. Algo largo, blanco y flexible..."),
+        L("Orrin: His napping spot. Behind the living room sofa!",
+          "Orrin: Su rincón de siesta. ¡Detrás del sofá de la sala!"),
     ],
     "foundCharger": [
-        "Behind the sofa, Sprocket peers up from a tangle of white cable.",
+        L("Behind the sofa, Sprocket peers up from a tangle of white cable.",
+          "Detrás del sofá, Sprocket asoma la cabeza de entre un enredo de cable blanco."),
         "showImage|charger",
         "setCharState|happy",
-        "Orrin: MY CHARGER! You furry little thief!",
-        "Sprocket blinks, unbothered. The coiled cable made a fine nest, and that is all he wanted.",
+        L("Orrin: MY CHARGER! You furry little thief!", "Orrin: ¡MI CARGADOR! ¡Pequeño ladrón peludo!"),
+        L("Sprocket blinks, unbothered. The coiled cable made a fine nest, and that is all he wanted.",
+          "Sprocket parpadea, tan tranquilo. El cable enrollado era un buen nido, y eso es todo lo que quería."),
     ],
     "plugIn": [
-        "Orrin plugs the charger into the socket by the sofa.",
+        L("Orrin plugs the charger into the socket by the sofa.",
+          "Orrin conecta el cargador al enchufe junto al sofá."),
         "showImage|positionRight|phone_charging",
-        "Five per cent. Ten. The phone buzzes awake.",
+        L("Five per cent. Ten. The phone buzzes awake.", "Cinco por ciento. Diez. El teléfono vibra y despierta."),
         "setCharState|proud",
-        "Orrin: The Veltrane app is open. Ten questions, seventy per cent to pass. Let's do this.",
+        L("Orrin: The Veltrane app is open. Ten questions, seventy per cent to pass. Let's do this.",
+          "Orrin: La aplicación de Veltrane está abierta. Diez preguntas, setenta por ciento para aprobar. ¡Manos a la obra!"),
     ],
 })
 
 # ---- The Aptitude Test: the quiz, and what its result means.
 
-TEST_QUEST = Quest(TEST, "Pass the Veltrane aptitude test", True, [
+TEST_QUEST = Quest(TEST, L("Pass the Veltrane aptitude test", "Aprueba la prueba de aptitud de Veltrane"), True, [
     Item("takeTest", "questPopupDismissed", [minigame("StoryQuiz")], needs=[done("beginTest")]),
     Item("testPassed", "StoryQuizCompleted", [say("passed"), flag("testTaken"), event("GoldBadgeEarned")],
          needs=["quizPassed"]),
@@ -309,41 +345,52 @@ TEST_QUEST = Quest(TEST, "Pass the Veltrane aptitude test", True, [
 ], {
     "passed": [
         "showImage|positionLeft|result_pass",
-        "The phone chimes: TEST PASSED.",
+        L("The phone chimes: TEST PASSED.", "El teléfono suena: PRUEBA APROBADA."),
         "setCharState|happy",
-        "Orrin: YES! They want me at the plant at eleven for a tour of the line!",
-        "Orrin: Jacket, phone, charger. Out the front door!",
+        L("Orrin: YES! They want me at the plant at eleven for a tour of the line!",
+          "Orrin: ¡SÍ! ¡Me esperan en la planta a las once para recorrer la línea!"),
+        L("Orrin: Jacket, phone, charger. Out the front door!",
+          "Orrin: Chaqueta, teléfono, cargador. ¡A la puerta principal!"),
     ],
     "failed": [
         "showImage|positionLeft|result_fail",
-        "The phone chimes: below seventy per cent.",
+        L("The phone chimes: below seventy per cent.", "El teléfono suena: menos del setenta por ciento."),
         "setCharState|worried",
-        "Orrin: Oh no.",
-        "A message follows: 'Thank you, Orrin. Come to the plant at eleven anyway: you can retake the test there with a mentor.'",
+        L("Orrin: Oh no.", "Orrin: Ay, no."),
+        L("A message follows: 'Thank you, Orrin. Come to the plant at eleven anyway: you can retake the test there with a mentor.'",
+          "Llega un mensaje: «Gracias, Orrin. Ven a la planta a las once de todos modos: allí puedes repetir la prueba con un mentor»."),
         "setCharState|dressed",
-        "Orrin: A second chance. I'm going. Out the front door!",
+        L("Orrin: A second chance. I'm going. Out the front door!",
+          "Orrin: Una segunda oportunidad. Voy. ¡A la puerta principal!"),
     ],
 })
 
-LEAVE_QUEST = Quest(LEAVE, "Head to Veltrane", False, [
-    Item("readyToGo", "onReceive", [], objective="Leave through the front door. The Veltrane gate, at eleven."),
+LEAVE_QUEST = Quest(LEAVE, L("Head to Veltrane", "Ve a Veltrane"), False, [
+    Item("readyToGo", "onReceive", [], objective=L("Leave through the front door. The Veltrane gate, at eleven.",
+                                                   "Sal por la puerta principal. La entrada de Veltrane, a las once.")),
     Item("wayOut", "interactWith_*", [say("wayOut")], repeatable=True),
 ], {
-    "wayOut": ["Orrin: All fine there. Now out the front door: Veltrane at eleven!"],
+    "wayOut": [L("Orrin: All fine there. Now out the front door: Veltrane at eleven!",
+                 "Orrin: Ahí está todo bien. Ahora, a la puerta principal: ¡Veltrane a las once!")],
 })
 
 # In the quest manager's order: the opening quest first.
 QUESTS = [INTRO_QUEST, MUSINGS_QUEST, SPROCKET_QUEST, FIXES_QUEST, CHARGER_QUEST, TEST_QUEST, LEAVE_QUEST]
 
 EPILOGUE = [
-    "Eleven o'clock. The Veltrane gate hums with forklifts and smells of machine oil.",
-    "A technician in a blue jacket waves Orrin through: 'You must be Orrin. Come and see the line.'",
-    "Orrin spends the afternoon among robot arms and conveyor belts, with people who fix things for a living.",
-    "Back home, Sprocket watches the street from the window, curled up in a patch of sun.",
+    L("Eleven o'clock. The Veltrane gate hums with forklifts and smells of machine oil.",
+      "Las once en punto. La entrada de Veltrane zumba con montacargas y huele a aceite de máquina."),
+    L("A technician in a blue jacket waves Orrin through: 'You must be Orrin. Come and see the line.'",
+      "Una técnica con chaqueta azul le hace señas a Orrin para que pase: «Tú debes de ser Orrin. Ven a ver la línea»."),
+    L("Orrin spends the afternoon among robot arms and conveyor belts, with people who fix things for a living.",
+      "Orrin pasa la tarde entre brazos robóticos y cintas transportadoras, con gente que se gana la vida reparando cosas."),
+    L("Back home, Sprocket watches the street from the window, curled up in a patch of sun.",
+      "En casa, Sprocket mira la calle desde la ventana, hecho un ovillo en un rayo de sol."),
     # Both buttons come with the last line, so nothing points past it.
     "showButton|survey",
     "showButton|menu",
-    "Thanks for playing Orrin's Apartment! Tell us what you thought, and find out more about careers in manufacturing.",
+    L("Thanks for playing Orrin's Apartment! Tell us what you thought, and find out more about careers in manufacturing.",
+      "¡Gracias por jugar a El apartamento de Orrin! Cuéntanos qué te pareció y descubre más sobre las carreras en la industria manufacturera."),
 ]
 
 

@@ -114,7 +114,8 @@ class Svg:
     def text(self, words, x, y, size, color=INK, anchor="start", weight=None):
         """Words drawn as strokes (the engine's SVG reader draws no <text>)."""
         from font import draw_text
-        draw_text(self, words, x, y, size, color, anchor, weight)
+        from lang import spoken
+        draw_text(self, spoken(words), x, y, size, color, anchor, weight)
 
     def save(self, path):
         os.makedirs(os.path.dirname(path), exist_ok=True)

@@ -3,6 +3,7 @@ image panels, the quest popups and the room's own buttons and goals panel."""
 
 from jsonkit import (asset, button, call, comp, fade, image, label, obj, on_basic, on_string, rect, rgb,
                      set_active, stretched, text)
+from lang import L, as_set
 
 INK = rgb("#2f3542")
 PAPER = rgb("#fbf7ef")
@@ -57,7 +58,7 @@ def confirmation_box(path, question, yes_words, on_confirmed, ask_while_active=N
         obj("Box", [rect(0, 0, 640, 280), image(UI + "panel")], [
             label("Question", question, 0, 40, 560, 150, 24, INK),
             ui_button("Yes", yes_words, -140, -90, 220, 60, box("Confirm")),
-            ui_button("No", "CANCEL", 140, -90, 220, 60, box("Cancel")),
+            ui_button("No", L("CANCEL", "CANCELAR"), 140, -90, 220, 60, box("Cancel")),
         ]),
     ])
 
@@ -125,10 +126,10 @@ def panels():
             "tapToContinueLabel": {"object": text_path + "/TapToContinue"},
         }),
     ], [
-        label("Label", "", -10, 4, 1060, 130, 26, INK, 3),
+        as_set(label("Label", "", -10, 4, 1060, 130, 26, INK, 3)),
         obj("MoreTextIcon", [rect(545, -58, 34, 26), image(UI + "more", raycast=False)], active=False),
         obj("DialogueCompleteIcon", [rect(545, -58, 28, 28), image(UI + "done", raycast=False)], active=False),
-        obj("TapToContinue", [rect(400, -64, 260, 30), text("Tap to continue", 18, rgb("#5c677d"), 5)],
+        obj("TapToContinue", [rect(400, -64, 260, 30), text(L("Tap to continue", "Toca para seguir"), 18, rgb("#5c677d"), 5)],
             active=False),
     ])
     spot = lambda name, x: obj(name, [rect(x, 90, 10, 10)])  # noqa: E731
@@ -148,7 +149,8 @@ def panels():
         spot("Left", -330), spot("Center", 0), spot("Right", 330),
         obj("Window", [rect(0, 90, 560, 315), image(), button(call(image_path, "ImageDisplayPanel", "OnTap"))]),
         obj("Hint", [rect(0, -92, 440, 40), image(UI + "hint", raycast=False)],
-            [label("Label", "Tap the picture or press Space to close it", 0, 0, 420, 36, 18, INK)]),
+            [label("Label", L("Tap the picture or press Space to close it",
+                              "Toca la imagen o pulsa Espacio para cerrarla"), 0, 0, 420, 36, 18, INK)]),
     ])
     return obj("Panels", [canvas(ORDER_PANELS)], [image_panel, text_panel])
 
@@ -169,10 +171,10 @@ def popups():
         ], [
             label("Header", header, 0, 46, 500, 34, 20, rgb("#1d6fa3")),
             label("Name", "", 0, 6, 500, 46, 32, INK),
-            label("Hint", "Tap to close", 0, -40, 500, 30, 19, rgb("#47515f")),
+            label("Hint", L("Tap to close", "Toca para cerrar"), 0, -40, 500, 30, 19, rgb("#47515f")),
         ])
-    return obj("Popups", [canvas(ORDER_POPUPS)], [popup("QuestStartedPopup", "NEW GOAL"),
-                                                  popup("QuestEndedPopup", "GOAL REACHED")])
+    return obj("Popups", [canvas(ORDER_POPUPS)], [popup("QuestStartedPopup", L("NEW GOAL", "NUEVA META")),
+                                                  popup("QuestEndedPopup", L("GOAL REACHED", "META CUMPLIDA"))])
 
 
 # ---- The room's own buttons: back to the menu, and the goals panel.
@@ -182,14 +184,14 @@ def room_ui():
     panel_path = "RoomUI/QuestPanel"
     goals = "RoomUI/GoalsButton"
     return obj("RoomUI", [canvas(ORDER_ROOM_UI)], [
-        ui_button("MenuButton", "MENU", -445, 315, 130, 56,
+        ui_button("MenuButton", L("MENU", "MENÚ"), -445, 315, 130, 56,
                   [call("Confirm/QuitBox", "ConfirmationBox", "Ask")], extra=[comp("QuitToMenu")]),
         obj("GoalsButton", [rect(-300, 315, 140, 56), image(UI + "button"),
                             button(call(panel_path, "QuestPanel", "Show"), set_active(goals, False))],
-            [label("Label", "GOALS", 0, 0, 120, 48, 22, INK),
+            [label("Label", L("GOALS", "METAS"), 0, 0, 120, 48, 22, INK),
              obj("NotificationIcon", [rect(62, 24, 28, 28), image(UI + "notify", raycast=False)], active=False)]),
         obj("QuestTutorial", [rect(-135, 260, 330, 44), image(UI + "hint", raycast=False)],
-            [label("Label", "New goals show up here!", 8, 0, 300, 40, 18, INK)], active=False),
+            [label("Label", L("New goals show up here!", "¡Aquí aparecen las metas nuevas!"), 8, 0, 300, 40, 18, INK)], active=False),
         obj("QuestPanel", [
             rect(-265, 110, 500, 320), *hidden_group(), fade(0, 1, 0.2), image(UI + "panel"),
             comp("QuestPanel", {
@@ -205,11 +207,11 @@ def room_ui():
                 "allowInteractionEvent": asset("AllowInteraction"),
             }),
         ], [
-            label("Title", "GOALS", 0, 126, 440, 40, 24, rgb("#1d6fa3")),
+            label("Title", L("GOALS", "METAS"), 0, 126, 440, 40, 24, rgb("#1d6fa3")),
             label("Objective", "", 0, 74, 440, 60, 26, INK),
             label("Details", "", 0, -10, 440, 96, 20, INK),
             label("Progress", "", 0, -76, 440, 26, 18, rgb("#1d6fa3")),
-            ui_button("CloseButton", "CLOSE", 0, -118, 150, 50,
+            ui_button("CloseButton", L("CLOSE", "CERRAR"), 0, -118, 150, 50,
                       [call(panel_path, "QuestPanel", "Hide"), set_active(goals, True)], size=20),
         ]),
     ])
@@ -219,9 +221,10 @@ def room_confirmations():
     """Going back to the menu from a room keeps nothing since the last door: it asks first."""
     return obj("Confirm", [canvas(ORDER_CONFIRM)], [confirmation_box(
         "Confirm/QuitBox",
-        "Back to the main menu?\nEverything since you last went through a door will be lost: "
+        L("Back to the main menu?\nEverything since you last went through a door will be lost: "
         "the game saves at the doors.",
-        "MENU", [call("RoomUI/MenuButton", "QuitToMenu", "ReturnToMenu")])])
+          "¿Volver al menú principal?\nSe perderá todo lo que hiciste desde la última puerta que cruzaste: el juego se guarda en las puertas."),
+        L("MENU", "MENÚ"), [call("RoomUI/MenuButton", "QuitToMenu", "ReturnToMenu")])])
 
 
 def wiring(extra=()):

@@ -1,6 +1,7 @@
 """The autoplay script: a new game from the main menu to the epilogue, by taps, earning all seven
 achievements on the way. Built from the same tables as the story, so its paths never drift."""
 
+from lang import L
 from puzzle_template import RESPONSE_DELAY
 from puzzles import in_room
 from quiz import PRACTICE, ROOT, STORY
@@ -38,9 +39,28 @@ def _thing_path(name):
     return {"WindowLatch": "Window/WindowLatch"}.get(name, name)
 
 
-def _words(name):
-    """"DeskDrawer" as "desk drawer"."""
-    return "".join(" " + c.lower() if c.isupper() else c for c in name).strip()
+# What each fix's step is called in the transcript.
+FIX_NOTES = {
+    "DeskDrawer": L("fix the desk drawer", "reparar el cajón del escritorio"),
+    "DeskChair": L("fix the desk chair", "reparar la silla del escritorio"),
+    "DeskLamp": L("fix the desk lamp", "reparar la lámpara del escritorio"),
+    "BedFrame": L("fix the bed frame", "reparar el armazón de la cama"),
+    "Shelf": L("fix the shelf", "reparar la repisa"),
+    "AlarmClock": L("fix the alarm clock", "reparar el despertador"),
+    "WindowLatch": L("fix the window latch", "reparar el pestillo de la ventana"),
+    "Tap": L("fix the tap", "reparar el grifo"),
+    "Sink": L("fix the sink", "reparar el fregadero"),
+    "CabinetDoor": L("fix the cabinet door", "reparar la puerta del mueble"),
+    "JarLid": L("fix the jar lid", "abrir la tapa del frasco"),
+    "Fridge": L("fix the fridge", "reparar el refrigerador"),
+    "Stool": L("fix the stool", "reparar el taburete"),
+    "Radiator": L("fix the radiator", "reparar el radiador"),
+    "Remote": L("fix the remote", "reparar el control remoto"),
+    "CupboardHandle": L("fix the cupboard handle", "reparar la manija del armarito"),
+    "Bookcase": L("fix the bookcase", "reparar la estantería"),
+    "Speaker": L("fix the speaker", "reparar el altavoz"),
+    "Bike": L("fix the bike", "reparar la bici"),
+}
 
 
 def fix(puzzle):
@@ -51,7 +71,7 @@ def fix(puzzle):
     def pick(index):
         return [tap(f"{puzzle.template}/Answer{index}"), wait(RESPONSE_DELAY + 0.1), advance()]
 
-    return [tap(_thing_path(puzzle.name), f"fix the {_words(puzzle.name)}"), advance(),
+    return [tap(_thing_path(puzzle.name), FIX_NOTES[puzzle.name]), advance(),
             *pick(wrong), *pick(puzzle.correct)]
 
 
@@ -71,66 +91,67 @@ def quiz(questions, wrong=None):
 
 def menu():
     return [
-        expect("MainMenu", "the main menu"),
-        tap("MenuUI/PracticeQuiz", "the practice quiz, every answer right"),
+        expect("MainMenu", L("the main menu", "el menú principal")),
+        tap("MenuUI/PracticeQuiz", L("the practice quiz, every answer right",
+                                     "el cuestionario de práctica, todo bien respondido")),
         *quiz(PRACTICE),
         wait(1),
-        tap("MenuUI/Careers", "careers in manufacturing"),
+        tap("MenuUI/Careers", L("careers in manufacturing", "carreras en la industria manufacturera")),
         tap("MenuUI/ResourcesPanel/Close"),
         tap("MenuUI/Achievements"),
         tap("MenuUI/AchievementsPanel/Close"),
         wait(0.5),
-        tap("MenuUI/NewGame", "a new game"),
+        tap("MenuUI/NewGame", L("a new game", "una partida nueva")),
     ]
 
 
 def bedroom():
-    steps = [expect("Bedroom", "the bedroom"), wait(1.5), advance(),
-             tap("RoomUI/GoalsButton", "the goals"), tap("RoomUI/QuestPanel/CloseButton"),
-             tap("Window/Curtains", "open the curtains"), wait(1.5), advance(),
-             tap("Nightstand/Phone", "the dead phone"), advance(),
-             tap("Poster", "a text from the dictionary"), advance(),
-             tap("HallDoor", "try to leave in pyjamas"), advance(),
-             tap("Wardrobe", "get dressed"), advance(),
-             tap("Cat", "wake Sprocket"), advance(), advance(),
+    steps = [expect("Bedroom", L("the bedroom", "el dormitorio")), wait(1.5), advance(),
+             tap("RoomUI/GoalsButton", L("the goals", "las metas")), tap("RoomUI/QuestPanel/CloseButton"),
+             tap("Window/Curtains", L("open the curtains", "abrir las cortinas")), wait(1.5), advance(),
+             tap("Nightstand/Phone", L("the dead phone", "el teléfono sin batería")), advance(),
+             tap("Poster", L("a text from the dictionary", "un texto del diccionario")), advance(),
+             tap("HallDoor", L("try to leave in pyjamas", "intentar salir en pijama")), advance(),
+             tap("Wardrobe", L("get dressed", "vestirse")), advance(),
+             tap("Cat", L("wake Sprocket", "despertar a Sprocket")), advance(), advance(),
              tap(POPUP_STARTED)]
     for puzzle in in_room("Bedroom"):
         steps += fix(puzzle)
-    steps += [tap("Laundry", "nothing to fix"), advance(),
-              tap("KitchenDoor", "to the kitchen")]
+    steps += [tap("Laundry", L("nothing to fix", "nada que reparar")), advance(),
+              tap("KitchenDoor", L("to the kitchen", "a la cocina"))]
     return steps
 
 
 def kitchen():
-    steps = [expect("Kitchen", "the kitchen"), wait(0.5), advance(),
-             tap("CatBowl", "feed Sprocket"), advance(),
+    steps = [expect("Kitchen", L("the kitchen", "la cocina")), wait(0.5), advance(),
+             tap("CatBowl", L("feed Sprocket", "dar de comer a Sprocket")), advance(),
              tap("Cat"), advance(),
              tap("Calendar"), advance()]
     for puzzle in in_room("Kitchen"):
         steps += fix(puzzle)
-    steps.append(tap("LivingRoomDoor", "to the living room"))
+    steps.append(tap("LivingRoomDoor", L("to the living room", "a la sala")))
     return steps
 
 
 def living_room():
-    steps = [expect("LivingRoom", "the living room"), wait(0.5), advance(),
-             tap("FrontDoor/Closed", "not yet"), advance(),
-             tap("Leaflet", "the Veltrane leaflet"), wait(0.5), tap("Panels/ImagePanel/Window"), advance()]
+    steps = [expect("LivingRoom", L("the living room", "la sala")), wait(0.5), advance(),
+             tap("FrontDoor/Closed", L("not yet", "todavía no")), advance(),
+             tap("Leaflet", L("the Veltrane leaflet", "el folleto de Veltrane")), wait(0.5), tap("Panels/ImagePanel/Window"), advance()]
     for puzzle in in_room("LivingRoom"):
         steps += fix(puzzle)
     steps += [advance(),
-              tap("Cat", "Sprocket's napping spot"), advance(),
+              tap("Cat", L("Sprocket's napping spot", "el rincón de siesta de Sprocket")), advance(),
               tap(POPUP_ENDED),
               *quiz(STORY, WRONG_STORY_ANSWER),
               advance(),
               tap(POPUP_STARTED),
-              tap("FrontDoor/Open", "out through the front door")]
+              tap("FrontDoor/Open", L("out through the front door", "salir por la puerta principal"))]
     return steps
 
 
 def epilogue():
-    return [expect("Epilogue", "the epilogue"), wait(1), advance(),
-            tap("EpilogueUI/SurveyButton", "the survey")]
+    return [expect("Epilogue", L("the epilogue", "el epílogo")), wait(1), advance(),
+            tap("EpilogueUI/SurveyButton", L("the survey", "la encuesta"))]
 
 
 def walkthrough():

@@ -22,6 +22,11 @@ constexpr std::pair<std::string_view, std::string_view> kLanguages[] = {
     {"vi", "Vietnamese"}, {"zh", "Chinese"},
 };
 
+std::string& FrontEndLocale() {
+    static std::string locale;
+    return locale;
+}
+
 bool& QuitFlag() {
     static bool requested = false;
     return requested;
@@ -38,7 +43,10 @@ std::string Application::LanguageOfLocale(std::string_view locale) {
     return "Unknown";
 }
 
+void Application::SetSystemLocale(std::string locale) { FrontEndLocale() = std::move(locale); }
+
 std::string Application::systemLanguage() {
+    if (!FrontEndLocale().empty()) return LanguageOfLocale(FrontEndLocale());
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
         if (value && *value) return LanguageOfLocale(value);

@@ -8,9 +8,13 @@ namespace host {
 // Process-wide facts and requests that the game asks of the device.
 class Application {
   public:
-    // The language of the user's locale (LC_ALL, then LC_MESSAGES, then LANG) in English words,
-    // e.g. "English" or "Spanish"; "Unknown" when unset or not a language ("C", "POSIX").
+    // The language of the user's locale (the front end's, else LC_ALL, then LC_MESSAGES, then
+    // LANG) in English words, e.g. "English" or "Spanish"; "Unknown" when unset or not a language
+    // ("C", "POSIX").
     static std::string systemLanguage();
+    // The locale a front end knows better than the environment, e.g. the browser's
+    // navigator.language ("es-MX"); empty gives the environment back.
+    static void SetSystemLocale(std::string locale);
     // "es_MX.UTF-8" -> "Spanish"; the part before '_', '-', '.' or '@' names the language.
     static std::string LanguageOfLocale(std::string_view locale);
 

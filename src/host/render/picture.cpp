@@ -9,6 +9,7 @@
 #include "host/log.h"
 #include "host/render/picture_size.h"
 #include "host/resources.h"
+#include "host/translation.h"
 
 namespace host {
 
@@ -16,6 +17,8 @@ namespace {
 
 const std::string kNone;
 const std::vector<std::string> kPictureExtensions = {".png", ".svg"};
+// A picture with words has its Spanish drawing beside it: "calendar.es.svg" for "calendar.svg".
+const char* const kSpanishSuffix = ".es";
 
 // Keyed by content root and resource path, so that a test's content folder never serves another's.
 std::map<std::string, Texture, std::less<>>& Cache() {
@@ -52,7 +55,11 @@ bool ReadPicture(JsonReader& reader, const Json& node, Picture& picture, Load lo
 
 const std::string& Texture::path() const { return data_ ? data_->path : kNone; }
 const std::string& Texture::name() const { return data_ ? data_->name : kNone; }
-const std::string& Texture::file() const { return data_ ? data_->file : kNone; }
+const std::string& Texture::file() const {
+    if (!data_) return kNone;
+    const bool spanish = Translation::Language() == Translation::kSpanish && !data_->spanishFile.empty();
+    return spanish ? data_->spanishFile : data_->file;
+}
 const std::string& Texture::bytes() const { return data_ ? data_->bytes : kNone; }
 
 Sprite Sprite::Create(Texture texture, Rect rect, Vector2 pivot) {
@@ -74,6 +81,8 @@ Texture LoadPicture(std::string_view resourcePath) {
         data->path = std::string(resourcePath);
         data->name = data->path.substr(data->path.rfind('/') + 1);
         data->file = *file;
+        data->spanishFile =
+            Resources::FindFile(std::string(resourcePath) + kSpanishSuffix, kPictureExtensions).value_or("");
         if (auto size = ReadSize(*file)) {
             data->width = size->width;
             data->height = size->height;

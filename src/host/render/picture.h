@@ -23,7 +23,8 @@ class Texture {
 
     const std::string& path() const;
     const std::string& name() const;
-    // Empty for a picture made from bytes.
+    // The file in the game's language: its Spanish drawing, where it has one, while the game
+    // speaks Spanish. Empty for a picture made from bytes.
     const std::string& file() const;
     // The encoded picture when it was made from bytes (a download); empty for one from a file.
     const std::string& bytes() const;
@@ -41,6 +42,7 @@ class Texture {
         std::string path;
         std::string name;
         std::string file;
+        std::string spanishFile;
         std::string bytes;
         int width = 0;
         int height = 0;

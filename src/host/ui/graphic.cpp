@@ -3,14 +3,17 @@
 #include <cmath>
 
 #include "host/scene_object.h"
+#include "host/translation.h"
 #include "host/ui/font.h"
 #include "host/ui/rect_transform.h"
 
 namespace host {
 
+std::string Text::DisplayedText() const { return autoTranslate ? Translation::Translate(text) : text; }
+
 const TextBlock& Text::Layout() const {
     const Rect box = gameObject() ? PlacementOf(*gameObject()).local : Rect{};
-    Inputs inputs{text,
+    Inputs inputs{DisplayedText(),
                   fontSize,
                   resizeTextMinSize,
                   static_cast<int>(std::lround(box.width)),
@@ -20,11 +23,11 @@ const TextBlock& Text::Layout() const {
     if (laidOutFrom_ == inputs) return laidOut_;
     Font* font = Font::Labels();
     if (!font) {
-        laidOut_ = UnmeasuredText(text, fontSize);
+        laidOut_ = UnmeasuredText(inputs.text, fontSize);
     } else if (resizeTextForBestFit) {
-        laidOut_ = FitText(*font, text, fontSize, resizeTextMinSize, inputs.width, inputs.height);
+        laidOut_ = FitText(*font, inputs.text, fontSize, resizeTextMinSize, inputs.width, inputs.height);
     } else {
-        laidOut_ = WrapText(*font, text, fontSize, inputs.width);
+        laidOut_ = WrapText(*font, inputs.text, fontSize, inputs.width);
         laidOut_.fits = laidOut_.fits && laidOut_.height <= inputs.height;
     }
     laidOutFrom_ = std::move(inputs);

@@ -47,6 +47,9 @@ class Text : public Graphic {
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool resizeTextForBestFit = false;
     int resizeTextMinSize = 10;
+    // Shown in the game's language: `text` stays the English source and the label shows its
+    // translation, so it follows a change of language at once.
+    bool autoTranslate = false;
 
     template <class V>
     void Fields(V& v) {
@@ -56,13 +59,16 @@ class Text : public Graphic {
         v("alignment", alignment);
         v("resizeTextForBestFit", resizeTextForBestFit);
         v("resizeTextMinSize", resizeTextMinSize);
+        v("autoTranslate", autoTranslate);
     }
 
     void SetText(const std::string& value) { text = value; }
+    // What the player reads: the text, translated when the label asks for it.
+    std::string DisplayedText() const;
 
     // The words as they are set in the rectangle (in canvas units, whatever the window's size):
     // at fontSize, or with best fit at the fitted size. Without the labels' font it is the text at
-    // fontSize, one line per line break.
+    // fontSize, one line per line break. It lays out the displayed text.
     const TextBlock& Layout() const;
 
   private:

@@ -1,17 +1,15 @@
 #include "platform/localization/tarn_localization_manager.h"
 
-#include "host/device/application.h"
 #include "host/engine.h"
 #include "host/log.h"
 #include "host/resources.h"
 #include "host/serializer.h"
-#include "host/settings.h"
+#include "host/translation.h"
 #include "platform/localization/tarn_localized_text.h"
 
 namespace Corvane::Quorbit {
 
 namespace {
-constexpr const char* kLanguageKey = "Language";
 constexpr const char* kLocalizationFile = "TarnLocalizationFile";
 }  // namespace
 
@@ -23,10 +21,9 @@ void TarnLocalizationManager::Awake() {
         return;
     }
     GetAllTextObjects();
-    // The device's language is remembered, but the overlay always starts in English.
-    const bool spanishDevice = host::Application::systemLanguage() == "Spanish";
-    host::Settings::SetInt(kLanguageKey, spanishDevice ? 1 : 0);
-    _shownLanguage = Language::ENGLISH;
+    // The overlay speaks the game's one language, chosen at start-up from the stored setting or,
+    // on a first start, the device's language.
+    _shownLanguage = static_cast<Language>(host::Translation::Language());
     LoadLocalizedText(kLocalizationFile);
 }
 
@@ -42,7 +39,8 @@ void TarnLocalizationManager::SetGameLanguage(int currentLanguage) {
         return;
     }
     if (instance) instance->_shownLanguage = static_cast<Language>(currentLanguage);
-    host::Settings::SetInt(kLanguageKey, currentLanguage);
+    // The story follows: its labels at once, its dialogue from the next line.
+    host::Translation::SetLanguage(currentLanguage);
     SetAllTextObjects();
 }
 

@@ -5,6 +5,7 @@
 
 #include "host/device_env.h"
 #include "host/settings.h"
+#include "host/translation.h"
 #include "host/ui/graphic.h"
 #include "host/ui/rect_transform.h"
 #include "platform/account/current_ludor.h"
@@ -39,6 +40,7 @@ class LocalizationTest : public overlaytest::OverlayContentTest {
     // A canvas with one label per case, and the manager over it (created inactive, so its
     // references are set before it wakes).
     TarnLocalizationManager* Manager(const std::vector<LabelCase>& cases) {
+        host::Translation::ChooseAtStartUp();
         for (const LabelCase& c : cases) Label(c);
         SceneObject* object = SceneObject::Create("Localization");
         object->SetActive(false);
@@ -68,29 +70,54 @@ class LocalizationTest : public overlaytest::OverlayContentTest {
     host::Text& TextOf(const char* key) { return *canvas->Find(key)->GetComponent<host::Text>(); }
     host::Vector3 PositionOf(const char* key) { return canvas->Find(key)->transform().localPosition; }
 
+    void TearDown() override {
+        host::Translation::SetLanguage(host::Translation::kEnglish);
+        overlaytest::OverlayContentTest::TearDown();
+    }
+
     SceneObject* canvas = SceneObject::Create("Canvas");
 };
 
-TEST_F(LocalizationTest, ASpanishDeviceIsRememberedButTheOverlayStartsInEnglish) {
+TEST_F(LocalizationTest, AFirstStartOnASpanishDeviceShowsAndStoresSpanish) {
     testsupport::ScopedEnv env{{"LC_ALL", "es_MX.UTF-8"}};
     WriteLocalization(kItems);
     TarnLocalizationManager* manager = Manager({{"Hello", true, true, false}});
     EXPECT_EQ(host::Settings::GetInt("Language", -1), 1);
-    EXPECT_EQ(manager->GameLanguage(), Language::ENGLISH);
+    EXPECT_EQ(manager->GameLanguage(), Language::SPANISH);
     EXPECT_TRUE(manager->GetIsReady());
     EXPECT_EQ(TextOf("Hello").text, "authored") << "labels wait for the manager's first frame";
     Step();
-    EXPECT_EQ(TextOf("Hello").text, "Hello!");
-    EXPECT_EQ(TextOf("Hello").fontSize, 24);
-    EXPECT_EQ(PositionOf("Hello").x, 10);
+    EXPECT_EQ(TextOf("Hello").text, "¡Hola!");
+    EXPECT_EQ(TextOf("Hello").fontSize, 18);
+    EXPECT_EQ(PositionOf("Hello").x, -30);
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Data loaded, dictionary contains: 3 entries"));
 }
 
 TEST_F(LocalizationTest, AnEnglishDeviceStoresZero) {
     testsupport::ScopedEnv env{{"LC_ALL", "en_GB.UTF-8"}};
     WriteLocalization(kItems);
-    Manager({});
+    TarnLocalizationManager* manager = Manager({});
     EXPECT_EQ(host::Settings::GetInt("Language", -1), 0);
+    EXPECT_EQ(manager->GameLanguage(), Language::ENGLISH);
+}
+
+TEST_F(LocalizationTest, TheStoredChoiceOutweighsTheDevice) {
+    testsupport::ScopedEnv env{{"LC_ALL", "es_ES.UTF-8"}};
+    host::Settings::SetInt("Language", 0);
+    WriteLocalization(kItems);
+    TarnLocalizationManager* manager = Manager({{"Hello", false, false, false}});
+    Step();
+    EXPECT_EQ(manager->GameLanguage(), Language::ENGLISH);
+    EXPECT_EQ(TextOf("Hello").text, "Hello!");
+}
+
+TEST_F(LocalizationTest, TheOverlaysSwitchIsTheGamesLanguage) {
+    WriteLocalization(kItems);
+    TarnLocalizationManager* manager = Manager({});
+    manager->SetGameLanguage(1);
+    EXPECT_EQ(host::Translation::Language(), host::Translation::kSpanish);
+    manager->SetGameLanguage(0);
+    EXPECT_EQ(host::Translation::Language(), host::Translation::kEnglish);
 }
 
 TEST_F(LocalizationTest, SwitchingLanguageRefillsEveryCollectedLabel) {

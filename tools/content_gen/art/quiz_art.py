@@ -6,6 +6,7 @@ import math
 from art import registry
 from art.kit import arrow, arrow_arc, gear, shade
 from font import wrap
+from lang import spoken
 from quiz import LETTERS, SPECS, picture_name
 from svg import C, INK
 
@@ -412,7 +413,7 @@ def question_page(s, question, number, story):
     s.rect(0, 0, 1280, 720, C["paper"], stroke=None)
     s.rect(6, 6, 1268, 708, None, 24, stroke=accent, width=10)
     s.rect(6, 6, 1268, 164, shade(accent, 1.75), 24, stroke=None)
-    lines = wrap(question.text, QUESTION_SIZE, 1180)
+    lines = wrap(spoken(question.text), QUESTION_SIZE, 1180)
     assert len(lines) <= 3, question.text
     top = 36 + (3 - len(lines)) * 22
     for i, line in enumerate(lines):
@@ -422,7 +423,7 @@ def question_page(s, question, number, story):
     for i, answer in enumerate(question.answers):
         top = 200 + i * 124
         letter(s, 730, top + 34, LETTERS[i], accent, 34)
-        answer_lines = wrap(answer, ANSWER_SIZE, 480)
+        answer_lines = wrap(spoken(answer), ANSWER_SIZE, 480)
         assert len(answer_lines) <= 2, answer
         offset = 20 if len(answer_lines) == 1 else 0
         for j, line in enumerate(answer_lines):

@@ -3,6 +3,8 @@
 
 from art.kit import floor_shadow, knob, panel, shade
 from art.registry import draws
+from font import text_width
+from lang import L, spoken
 from svg import C, INK
 
 FLOOR = 490
@@ -55,14 +57,19 @@ def door(s, color, handle="left", open_view=None, sign=None):
 
 # Each room's sign colour, so that two doors side by side read apart at a glance.
 SIGNS = {"KITCHEN": C["teal"], "BEDROOM": C["lilac_dark"], "LIVING ROOM": C["amber"]}
+SIGN_WORDS = {"KITCHEN": L("KITCHEN", "COCINA"), "BEDROOM": L("BEDROOM", "DORMITORIO"),
+              "LIVING ROOM": L("LIVING ROOM", "SALA")}
+SIGN_LETTERS, SIGN_ROOM = 12, 82  # cap height, and the width the words may take on the plate
 
 
 def door_sign(s, room):
-    words = room.split()
+    words = spoken(SIGN_WORDS[room]).split()
     top = 66 - 9 * (len(words) - 1)
     s.rect(18, top, 94, 30 + 18 * (len(words) - 1), shade(SIGNS[room], 1.7), 5, stroke=SIGNS[room], width=3)
     for i, word in enumerate(words):
-        s.text(word, 65, top + 9 + 18 * i, 12, INK, "middle")
+        # A long word is set smaller, on its line's middle.
+        size = min(SIGN_LETTERS, SIGN_LETTERS * SIGN_ROOM / text_width(word, SIGN_LETTERS))
+        s.text(word, 65, top + 9 + 18 * i + (SIGN_LETTERS - size) / 2, size, INK, "middle")
 
 
 def window_frame(s, x, y, w, h, sky=None, view=None):

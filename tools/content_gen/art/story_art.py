@@ -6,6 +6,7 @@ from art.people import orrin, DRESSED
 from art import registry
 from art.registry import draws
 from art.room_kit import cloud
+from lang import L
 from svg import C, INK
 
 PANEL = (640, 360)
@@ -75,11 +76,11 @@ def _result_phone(s, passed):
     if passed:
         s.circle(320, 170, 46, C["green"], width=4)
         check_mark(s, 296, 148, 48, C["white"], 9)
-        s.text("PASSED", 320, 236, 22, C["green"], "middle")
+        s.text(L("PASSED", "APROBADO"), 320, 236, 22, C["green"], "middle")
     else:
         s.circle(320, 170, 46, C["amber"], width=4)
         s.text("?", 320, 144, 48, C["white"], "middle", 8)
-        s.text("RETRY", 320, 236, 22, C["orange"], "middle")
+        s.text(L("RETRY", "REPETIR"), 320, 236, 22, C["orange"], "middle")
 
 
 @draws("result_pass", *PANEL)
@@ -113,11 +114,11 @@ def leaflet(s):
     s.rect(4, 4, 632, 352, C["white"], 10, width=6)
     s.line([(320, 8), (320, 352)], stroke=C["light"], width=6)
     veltrane_logo(s, 60, 60, 26)
-    s.text("WE TRAIN", 40, 120, 26, C["navy"])
-    s.text("TECHNICIANS", 40, 162, 26, C["navy"])
-    s.text("MAINTENANCE", 40, 230, 18, C["teal"])
-    s.text("ROBOTICS", 40, 262, 18, C["teal"])
-    s.text("QUALITY", 40, 294, 18, C["teal"])
+    s.text(L("WE TRAIN", "FORMAMOS"), 40, 120, 26, C["navy"])
+    s.text(L("TECHNICIANS", "TÉCNICOS"), 40, 162, 26, C["navy"])
+    s.text(L("MAINTENANCE", "MANTENIMIENTO"), 40, 230, 18, C["teal"])
+    s.text(L("ROBOTICS", "ROBÓTICA"), 40, 262, 18, C["teal"])
+    s.text(L("QUALITY", "CALIDAD"), 40, 294, 18, C["teal"])
     s.rect(340, 30, 270, 300, C["sky_light"], 10, stroke=None)
     s.rect(340, 250, 270, 80, C["metal"], 0, stroke=None)
     robot_arm(s, 440, 250, 1.1)
