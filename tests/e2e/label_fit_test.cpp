@@ -5,6 +5,7 @@
 
 #include "e2e/game_fixture.h"
 #include "headless/autoplay.h"
+#include "host/translation.h"
 #include "host/ui/canvas.h"
 #include "host/ui/canvas_group.h"
 #include "host/ui/graphic.h"
@@ -21,11 +22,16 @@ bool OnScreen(const host::Text& label) {
            host::CanvasGroup::Combined(*label.gameObject()).alpha > 0;
 }
 
-class LabelFitTest : public GameTest {};
+// In each of the game's languages.
+class LabelFitTest : public GameTest, public testing::WithParamInterface<int> {
+  protected:
+    void TearDown() override { host::Translation::SetLanguage(host::Translation::kEnglish); }
+};
 
-TEST_F(LabelFitTest, NoLabelOnTheWalkthroughOverflowsItsRectangle) {
+TEST_P(LabelFitTest, NoLabelOnTheWalkthroughOverflowsItsRectangle) {
     if (!ShippedContentIsThere()) GTEST_SKIP() << "the shipped content is not there yet";
     StartGame();
+    host::Translation::SetLanguage(GetParam());
     std::set<std::string> overflowing;
     auto look = [&] {
         for (const host::Text* label : game().engine().FindComponents<host::Text>()) {
@@ -33,7 +39,7 @@ TEST_F(LabelFitTest, NoLabelOnTheWalkthroughOverflowsItsRectangle) {
             const host::TextBlock& block = label->Layout();
             if (!block.fits)
                 overflowing.insert(label->gameObject()->Path() + " at " + std::to_string(block.fontSize) +
-                                   ": " + label->text);
+                                   ": " + label->DisplayedText());
         }
     };
     headless::StepWatcher watcher;
@@ -46,6 +52,12 @@ TEST_F(LabelFitTest, NoLabelOnTheWalkthroughOverflowsItsRectangle) {
     for (const std::string& line : overflowing) list += line + "\n";
     EXPECT_TRUE(overflowing.empty()) << list;
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, LabelFitTest,
+                         testing::Values(host::Translation::kEnglish, host::Translation::kSpanish),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return info.param == host::Translation::kSpanish ? "Spanish" : "English";
+                         });
 
 }  // namespace
 }  // namespace e2etest

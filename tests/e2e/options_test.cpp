@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "host/translation.h"
 #include "options.h"
 
 namespace {
@@ -60,6 +61,12 @@ TEST(OptionsTest, ThePlatformServerAndItsPort) {
     EXPECT_FALSE(Parse({})->platformServer);
 }
 
+TEST(OptionsTest, TheLanguageIsSpanishOrEnglish) {
+    EXPECT_EQ(Parse({"--language", "es"})->language, host::Translation::kSpanish);
+    EXPECT_EQ(Parse({"--language", "en"})->language, host::Translation::kEnglish);
+    EXPECT_FALSE(Parse({})->language) << "the stored or the system's language, unless asked";
+}
+
 TEST(OptionsTest, RefusesBadValues) {
     const std::vector<std::vector<std::string>> refused = {
         {"--explore", "many"},
@@ -71,6 +78,9 @@ TEST(OptionsTest, RefusesBadValues) {
         {"--platform-server", "--port", "65536"},
         {"--platform-server", "--port", "http"},
         {"--port", "80"},
+        {"--language", "fr"},
+        {"--language", "es_MX"},
+        {"--language"},
     };
     ::testing::internal::CaptureStderr();
     for (const auto& args : refused) EXPECT_FALSE(Parse(args)) << args.front();

@@ -118,6 +118,14 @@ TEST(ApplicationTest, SystemLanguageTakesTheFirstSetLocaleVariable) {
     }
 }
 
+TEST(ApplicationTest, TheFrontEndsLocaleOutweighsTheEnvironment) {
+    testsupport::ScopedEnv env{{"LC_ALL", "en_US.UTF-8"}};
+    host::Application::SetSystemLocale("es-MX");
+    EXPECT_EQ(host::Application::systemLanguage(), "Spanish");
+    host::Application::SetSystemLocale("");
+    EXPECT_EQ(host::Application::systemLanguage(), "English");
+}
+
 TEST(ApplicationTest, OpenURLOpensOnlyWebAddressesThroughTheBrowser) {
     testsupport::LogCapture log;
     auto& browser = host::Browser::UseRecording();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/render/renderer.h"
+#include "host/translation.h"
 #include "host/ui/graphic.h"
 #include "host/ui/rect_transform.h"
 #include "presentation/simple_text_box.h"
@@ -225,6 +226,30 @@ TEST_F(TextPanelTest, TheTapHintShowsWithItsTextAndGoesWithTheNextPlainText) {
     ShowText("It is on.");
     EXPECT_EQ(Label(), "It is on.");
     EXPECT_FALSE(TapHint());
+}
+
+TEST_F(TextPanelTest, AChangeOfLanguageShowsFromTheNextLine) {
+    WriteFile("Texts/Spanish.json", R"({"texts": {"Good morning.": "Buenos días.", "The lamp is on.":
+        "La lámpara está encendida.", "A lamp.": "Una lámpara."}})");
+    ASSERT_TRUE(host::Translation::LoadCatalogue());
+    WriteDialogues("intro", "Intro", R"([{"id": "wake", "lines": ["Good morning.", "The lamp is on."]}])");
+    LoadPanels();
+
+    StartDialogue("Intro|wake");
+    Settle();
+    EXPECT_EQ(Label(), "Good morning.");
+    host::Translation::SetLanguage(host::Translation::kSpanish);
+    Settle();
+    EXPECT_EQ(Label(), "Good morning.") << "the line on screen stays as it was";
+    TapAndSettle("UI/TextPanel");
+    EXPECT_EQ(Label(), "La lámpara está encendida.");
+    EXPECT_EQ(Box().currentDialogue->lines[1], "The lamp is on.") << "the dialogue itself stays English";
+    TapAndSettle("UI/TextPanel");
+
+    ShowText("A lamp.");
+    Settle();
+    EXPECT_EQ(Label(), "Una lámpara.") << "a text sent to the box is shown in the game's language too";
+    host::Translation::SetLanguage(host::Translation::kEnglish);
 }
 
 TEST_F(TextPanelTest, ASingleTextIsDismissedByOneTap) {

@@ -275,6 +275,28 @@ const Breakage kBreakages[] = {
          EditJson(dir, "settings.json", [](Json& settings) { settings.erase("storeAddress"); });
      },
      "settings.json", "storeAddress"},
+    {"DialogueLineWithoutSpanish",
+     [](const std::string& dir) {
+         EditJson(dir, "Texts/Spanish.json", [](Json& c) { c["texts"].erase("Light at last."); });
+     },
+     "Json/Intro.json", "no Spanish for: Light at last."},
+    {"PuzzleResponseWithoutSpanish",
+     [](const std::string& dir) {
+         EditJson(dir, "Texts/Spanish.json", [](Json& c) { c["texts"].erase("Too big."); });
+     },
+     "Prefabs/LampPuzzle.json", "no Spanish for: Too big."},
+    {"SpanishCopiedFromTheEnglish",
+     [](const std::string& dir) {
+         EditJson(dir, "Texts/Spanish.json", [](Json& c) { c["texts"]["A tune plays."] = "A tune plays."; });
+     },
+     "Json/Asides.json", "Spanish left in English: A tune plays."},
+    {"SpanishWithAnEnglishWordLeftIn",
+     [](const std::string& dir) {
+         EditJson(dir, "Texts/Spanish.json", [](Json& c) { c["texts"]["Wake up"] = "Despierta the mañana"; });
+     },
+     "assets/quests/Intro.json", "Spanish left in English: Despierta the mañana"},
+    {"NoSpanishCatalogue", [](const std::string& dir) { Remove(dir, "Texts/Spanish.json"); },
+     "Texts/Spanish.json", "no Spanish catalogue"},
 };
 
 class BrokenCopy : public testing::TestWithParam<Breakage> {};

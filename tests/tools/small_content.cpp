@@ -180,6 +180,23 @@ constexpr const char* kPictures[] = {"Images/window.svg", "Images/Bedroom/lamp_o
 
 }  // namespace
 
+// Every text of the content, and the engine's achievements, which every content shows.
+constexpr const char* kSpanish = R"({"texts": {
+    "Too big.": "Demasiado grande.", "Too small.": "Demasiado pequeña.", "That fits.": "Esa encaja.",
+    "Not that.": "Esa no.", "showTapHint|Try another.": "showTapHint|Prueba otra.",
+    "showTapHint|An old lamp.": "showTapHint|Una lámpara vieja.", "Purr.": "Rrrr.", "A tune plays.": "Suena una melodía.",
+    "And so the day began.": "Y así empezó el día.", "Morning already?": "¿Ya es de día?", "Light at last.": "Por fin, luz.",
+    "Intro": "Introducción", "Wake up": "Despierta", "Leave": "Sal",
+    "Mechanical Aptitude": "Aptitud mecánica", "Help Orrin get to the aptitude test.": "Ayuda a Orrin a llegar a la prueba.",
+    "Mechanically Minded": "Mente mecánica", "Help Orrin land the technician job.": "Ayuda a Orrin a conseguir el trabajo.",
+    "Completionist": "Completista", "Discover all aptitude questions in Orrin's apartment.": "Descubre todas las preguntas.",
+    "Making Perfect": "La práctica hace al maestro", "Complete the extended quiz.": "Completa el cuestionario ampliado.",
+    "Quizmaster": "Rey del cuestionario", "Ace the extended quiz.": "Acierta todo el cuestionario ampliado.",
+    "Curious Cat": "Gato curioso", "Learn more about manufacturing.\nPress 'CAREERS'": "Aprende más.\nPulsa «CARRERAS»",
+    "Manufacturing Enthusiast": "Fan de la manufactura",
+    "Get in touch with Veltrane.\nPress 'CONNECT'": "Escribe a Veltrane.\nPulsa «CONTACTO»"
+}})";
+
 void WriteSmallContent(const std::string& dir) {
     Write(dir, "build.json", R"({"scenes": ["Bedroom", "Epilogue"]})");
     Write(dir, "settings.json",
@@ -190,6 +207,7 @@ void WriteSmallContent(const std::string& dir) {
     Write(dir, "scenes/Epilogue.json", kEpilogue);
     Write(dir, "Prefabs/LampPuzzle.json", kLampPuzzle);
     Write(dir, "animations/BadgeIn.json", kBadgeIn);
+    Write(dir, "Texts/Spanish.json", kSpanish);
     for (const char* picture : kPictures)
         Write(dir, picture, R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"/>)");
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "content_checker/content.h"
+#include "content_checker/language_checks.h"
 #include "content_checker/problems.h"
 #include "content_checker/reachability.h"
 #include "content_checker/references.h"
@@ -66,6 +67,7 @@ void Check(const checker::Content& content, checker::Problems& problems) {
     references.CheckAnimations();
     references.CheckPlatform();
     checker::CheckReachability(content, problems);
+    checker::CheckLanguages(content, problems);
 }
 
 }  // namespace

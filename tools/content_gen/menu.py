@@ -92,9 +92,11 @@ def _resources_panel():
 def main_menu_scene():
     ui_root = obj("MenuUI", [ui.canvas(0)], [
         obj("Background", [stretched(), image("Images/Menu/background", raycast=False)]),
-        label("Title", L("ORRIN'S APARTMENT", "EL APARTAMENTO DE ORRIN"), 330, 285, 560, 70, 40, ui.INK),
-        label("Subtitle", L("Fix it. Find it. Get the job.", "Repáralo. Encuéntralo. Consigue el trabajo."), 360, 235, 560, 36, 22, rgb("#1d6fa3")),
-        _menu_button("NewGame", L("NEW GAME", "NUEVA PARTIDA"), 160, None, [call("MenuUI/NewGameBox", "ConfirmationBox", "Ask")]),
+        label("Title", L("ORRIN'S APARTMENT", "EL APARTAMENTO DE ORRIN"), 330, 285, 560, 70, 40, ui.INK, fit=28),
+        label("Subtitle", L("Fix it. Find it. Get the job.", "Repáralo. Encuéntralo. Consigue el trabajo."),
+              360, 235, 560, 36, 22, rgb("#1d6fa3")),
+        _menu_button("NewGame", L("NEW GAME", "NUEVA PARTIDA"), 160, None,
+                     [call("MenuUI/NewGameBox", "ConfirmationBox", "Ask")]),
         # Under CONTINUE, which covers it once there is a save: without one the slot shows the
         # button as unavailable rather than a hole in the column.
         obj("NoSavedGame", [rect(380, 95, 330, 58), image(ui.UI + "button"), button(interactable=False)],
@@ -108,14 +110,16 @@ def main_menu_scene():
         _menu_button("Blockara", L("PLAY BLOCKARA", "JUGAR A BLOCKARA"), -230, "LaunchBlockaraLink"),
         _achievements_panel(),
         _resources_panel(),
-        ui.confirmation_box("MenuUI/NewGameBox", L("Start a new game?\nThe saved game will be replaced.",
-                                                   "¿Empezar una partida nueva?\nSe reemplazará la partida guardada."), L("NEW GAME",
-                                                                                                          "NUEVA PARTIDA"),
+        ui.confirmation_box("MenuUI/NewGameBox",
+                            L("Start a new game?\nThe saved game will be replaced.",
+                              "¿Empezar una partida nueva?\nSe reemplazará la partida guardada."),
+                            L("NEW GAME", "NUEVA PARTIDA"),
                             [call("Menu", "MainMenuController", "StartNewGame")], ask_while_active="MenuUI/Continue"),
-        ui.confirmation_box("MenuUI/ResetBox", L("Reset every achievement?\nThey are cleared from this device for good.",
-                                                 "¿Borrar todos los logros?\nSe eliminarán de este dispositivo para siempre."),
+        ui.confirmation_box("MenuUI/ResetBox",
+                            L("Reset every achievement?\nThey are cleared from this device for good.",
+                              "¿Borrar todos los logros?\nSe eliminarán de este dispositivo para siempre."),
                             L("RESET", "BORRAR"), [call("Menu", "MainMenuController", "ClearAchievements"),
-                                      call("Menu", "MainMenuController", "ReloadAchievements")]),
+                                                   call("Menu", "MainMenuController", "ReloadAchievements")]),
     ])
     return {"objects": [
         ui.scene_changer(), ui.game_saver(), audio_manager(),

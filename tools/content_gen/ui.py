@@ -87,7 +87,8 @@ def scene_changer():
     })], [
         obj("Fader", [stretched(), comp("CanvasGroup"), image(color=rgb("#1b1f27"), raycast=False),
                       fade(0, 1, 0.5)],
-            [indicator("Saving", "Saving...", "saving"), indicator("Loading", "Loading...", "loading")]),
+            [indicator("Saving", L("Saving...", "Guardando..."), "saving"),
+             indicator("Loading", L("Loading...", "Cargando..."), "loading")]),
         obj("SceneFaderBlocker", [stretched(), image(color=CLEAR)]),
     ])
 
@@ -191,7 +192,7 @@ def room_ui():
             [label("Label", L("GOALS", "METAS"), 0, 0, 120, 48, 22, INK),
              obj("NotificationIcon", [rect(62, 24, 28, 28), image(UI + "notify", raycast=False)], active=False)]),
         obj("QuestTutorial", [rect(-135, 260, 330, 44), image(UI + "hint", raycast=False)],
-            [label("Label", L("New goals show up here!", "¡Aquí aparecen las metas nuevas!"), 8, 0, 300, 40, 18, INK)], active=False),
+            [label("Label", L("New goals show up here!", "¡Aquí verás tus metas nuevas!"), 8, 0, 300, 40, 18, INK)], active=False),
         obj("QuestPanel", [
             rect(-265, 110, 500, 320), *hidden_group(), fade(0, 1, 0.2), image(UI + "panel"),
             comp("QuestPanel", {
@@ -208,7 +209,7 @@ def room_ui():
             }),
         ], [
             label("Title", L("GOALS", "METAS"), 0, 126, 440, 40, 24, rgb("#1d6fa3")),
-            label("Objective", "", 0, 74, 440, 60, 26, INK),
+            label("Objective", "", 0, 74, 440, 60, 26, INK, fit=18),
             label("Details", "", 0, -10, 440, 96, 20, INK),
             label("Progress", "", 0, -76, 440, 26, 18, rgb("#1d6fa3")),
             ui_button("CloseButton", L("CLOSE", "CERRAR"), 0, -118, 150, 50,
