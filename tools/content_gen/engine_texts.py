@@ -1,5 +1,6 @@
-"""The texts the engine itself puts on screen: its achievements, and the lines it composes around
-numbers ("{}" stands for each number). Their English lives in the code; their Spanish here."""
+"""The texts the engine itself puts on screen: its achievements, its notes along the top edge, and
+the lines it composes around numbers ("{}" stands for each number). Their English lives in the
+code; their Spanish here."""
 
 from lang import L
 
@@ -33,4 +34,10 @@ COMPOSED = [
     L("QUESTION {}", "PREGUNTA {}"),
     L("PASSED", "APROBADO"),
     L("NOT PASSED", "NO APROBADO"),
+]
+
+NOTES = [
+    L("Opening the page in your web browser...", "Abriendo la página en tu navegador..."),
+    L("This page cannot be opened: no web browser was found.",
+      "No se puede abrir esta página: no se encontró ningún navegador."),
 ]

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "host/translation.h"
+
 namespace host {
 
 namespace {
@@ -30,7 +32,7 @@ const std::string& Nothing() {
 
 void Notice::Show(std::string text) {
     Shown& shown = State();
-    shown.text = std::move(text);
+    shown.text = Translation::Translate(text);
     shown.until =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kSeconds));
     ++shown.serial;

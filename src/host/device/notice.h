@@ -11,6 +11,7 @@ class Notice {
   public:
     static constexpr float kSeconds = 3;
 
+    // `text` is English; it is shown in the game's language.
     static void Show(std::string text);
     // The line to show now; empty once its time is up, or when there is none.
     static const std::string& Current();
