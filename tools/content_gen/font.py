@@ -109,6 +109,11 @@ def text_width(words, size):
     return total * unit
 
 
+def size_to_fit(words, size, width):
+    """`size`, or less where `words` would be wider than `width` pixels at it."""
+    return min(size, size * width / text_width(words, size))
+
+
 def wrap(words, size, max_width):
     """Lines of `words` that each fit `max_width` pixels."""
     lines, current = [], ""

@@ -3,7 +3,7 @@
 
 from art.kit import floor_shadow, knob, panel, shade
 from art.registry import draws
-from font import text_width
+from font import size_to_fit
 from lang import L, spoken
 from svg import C, INK
 
@@ -68,7 +68,7 @@ def door_sign(s, room):
     s.rect(18, top, 94, 30 + 18 * (len(words) - 1), shade(SIGNS[room], 1.7), 5, stroke=SIGNS[room], width=3)
     for i, word in enumerate(words):
         # A long word is set smaller, on its line's middle.
-        size = min(SIGN_LETTERS, SIGN_LETTERS * SIGN_ROOM / text_width(word, SIGN_LETTERS))
+        size = size_to_fit(word, SIGN_LETTERS, SIGN_ROOM)
         s.text(word, 65, top + 9 + 18 * i + (SIGN_LETTERS - size) / 2, size, INK, "middle")
 
 

@@ -6,7 +6,8 @@ from art.people import orrin, DRESSED
 from art import registry
 from art.registry import draws
 from art.room_kit import cloud
-from lang import L
+from font import size_to_fit
+from lang import L, spoken
 from svg import C, INK
 
 PANEL = (640, 360)
@@ -68,6 +69,12 @@ def charger(s):
     sparkles(s, [(110, 80), (560, 250), (300, 300)], C["yellow"], 10)
 
 
+def _screen_word(s, word, color, size=22, width=116):
+    """The result under the mark, within the phone's screen."""
+    fitted = size_to_fit(spoken(word), size, width)
+    s.text(word, 320, 236 + (size - fitted) / 2, fitted, color, "middle")
+
+
 def _result_phone(s, passed):
     _frame(s, C["green_light"] if passed else C["rose"])
     _phone(s, 235, 30, C["white"])
@@ -76,11 +83,11 @@ def _result_phone(s, passed):
     if passed:
         s.circle(320, 170, 46, C["green"], width=4)
         check_mark(s, 296, 148, 48, C["white"], 9)
-        s.text(L("PASSED", "APROBADO"), 320, 236, 22, C["green"], "middle")
+        _screen_word(s, L("PASSED", "APROBADO"), C["green"])
     else:
         s.circle(320, 170, 46, C["amber"], width=4)
         s.text("?", 320, 144, 48, C["white"], "middle", 8)
-        s.text(L("RETRY", "REPETIR"), 320, 236, 22, C["orange"], "middle")
+        _screen_word(s, L("RETRY", "REPETIR"), C["orange"])
 
 
 @draws("result_pass", *PANEL)
