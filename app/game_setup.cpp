@@ -44,7 +44,6 @@ void StartServices(const std::string& dataDir, bool desktopKeyring) {
     if (!dataDir.empty()) host::Files::SetDataFolder(dataDir);
     host::Log::SetFile(host::Files::DataPath(kLogFile));
     host::Settings::OpenInDataFolder();
-    host::Translation::ChooseAtStartUp();
     host::Credentials::Open({host::Files::DataFolder(), desktopKeyring
                                                             ? host::CredentialStoreKind::Auto
                                                             : host::CredentialStoreKind::SealedFile});
@@ -67,6 +66,7 @@ void Game::Start(const std::string& contentDir, const PlatformOptions* platform)
     RegisterAdsTypes(host::Registry::Instance());
     host::Resources::SetRoot(contentDir);
     host::Translation::LoadCatalogue();
+    host::Translation::ChooseAtStartUp();
     if (platform) platform_ = std::make_unique<PlatformStart>(contentDir, *platform);
     engine_ = std::make_unique<host::Engine>();
     host::Input::Install(*engine_);

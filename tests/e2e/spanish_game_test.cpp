@@ -8,8 +8,13 @@
 
 #include "content_checker/language_checks.h"
 #include "e2e/game_fixture.h"
+#include "host/device_env.h"
+#include "host/engine.h"
 #include "host/files.h"
+#include "host/settings.h"
 #include "host/translation.h"
+#include "host/ui/graphic.h"
+#include "platform/localization/tarn_localization_manager.h"
 #include "story/achievement_manager.h"
 
 // The whole game in Spanish: the walkthrough read in the other language, and a game saved in one
@@ -18,6 +23,8 @@ namespace e2etest {
 namespace {
 
 using Kind = headless::WalkStep::Kind;
+
+const char* const kNewGame = "MenuUI/NewGame/Label";
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -102,6 +109,35 @@ TEST_F(SpanishGameTest, AGameSavedInSpanishGoesOnInEnglish) {
     if (auto stuck = player().Tap("Poster")) FAIL() << *stuck;
     EXPECT_EQ(Scene(), "Bedroom");
     EXPECT_NE(out.str().find("[Bedroom] A poster of a huge stamping press."), std::string::npos) << out.str();
+}
+
+TEST_F(SpanishGameTest, AFirstStartOnASpanishSystemIsSpanishAndTheOverlaysSwitchChangesTheLabelsAtOnce) {
+    testsupport::ScopedEnv env{
+        {"LC_ALL", std::nullopt}, {"LC_MESSAGES", "es_MX.UTF-8"}, {"LANG", "en_US.UTF-8"}};
+    ForgetSettingsAndSaves();
+    PlatformOptions offline;
+    offline.offline = true;
+    StartPlatformGame(offline);
+    // What the menu's first button reads, once the menu is there.
+    auto newGame = [this]() -> std::string {
+        if (!player().StepUntil([] { return host::Engine::Current().FindObject(kNewGame) != nullptr; }))
+            return "";
+        return host::Engine::Current().FindObject(kNewGame)->GetComponent<host::Text>()->DisplayedText();
+    };
+    EXPECT_EQ(newGame(), "NUEVA PARTIDA");
+    const auto& overlay = Corvane::Quorbit::TarnLocalizationManager::instance;
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(overlay->GameLanguage(), Corvane::Quorbit::Language::SPANISH);
+    EXPECT_EQ(host::Settings::GetInt("Language", -1), host::Translation::kSpanish);
+
+    overlay->SetGameLanguage(host::Translation::kEnglish);
+    EXPECT_EQ(newGame(), "NEW GAME") << "no frame needed";
+    EXPECT_EQ(host::Settings::GetInt("Language", -1), host::Translation::kEnglish);
+
+    // The next start keeps the choice, whatever the system says.
+    StartPlatformGame(offline);
+    EXPECT_EQ(host::Translation::Language(), host::Translation::kEnglish);
+    EXPECT_EQ(newGame(), "NEW GAME");
 }
 
 }  // namespace
