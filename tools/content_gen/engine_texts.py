@@ -14,7 +14,7 @@ ACHIEVEMENTS = [
       "Descubre todas las preguntas de aptitud del apartamento de Orrin."),
     L("Making Perfect", "La práctica hace al maestro"),
     L("Complete the extended quiz.", "Completa el cuestionario ampliado."),
-    L("Quizmaster", "Rey del cuestionario"),
+    L("Quizmaster", "As del cuestionario"),
     L("Ace the extended quiz.", "Acierta todo el cuestionario ampliado."),
     L("Curious Cat", "Gato curioso"),
     L("Learn more about manufacturing.\nPress 'CAREERS'", "Aprende más sobre la industria manufacturera.\nPulsa «CARRERAS»"),

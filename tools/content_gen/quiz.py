@@ -235,7 +235,7 @@ def quiz_template(spec):
             [label("Label", L(f"All {count} questions answered. Check your answers with BACK, or press SUBMIT "
                               "when you are ready.",
                               f"Respondiste las {count} preguntas. Revisa tus respuestas con ATRÁS, o pulsa ENVIAR "
-                              "cuando estés listo."), 0, 0, 680, 300, 30, ui.INK)], active=False),
+                              "cuando quieras."), 0, 0, 680, 300, 30, ui.INK)], active=False),
         # Below the toggles: clear of the answers, both drawn in the picture and tapped.
         obj("Feedback", [rect(0, -319, 1180, 78), *ui.hidden_group(), fade(0, 1, 0.2), image(ui.UI + "textbox"),
                          button(_quiz_call("AdvanceFeedback")),

@@ -144,7 +144,7 @@ INTRO_QUEST = Quest(INTRO, L("Get ready for the Veltrane test", "Prepárate para
                   "Orrin: ¡En pijama no! Primero la ropa: el armario.")],
     "meetSprocket": [
         L("Sprocket, the orange cat, stands on the bed and blinks at Orrin, still half asleep.",
-          "Sprocket, el gato naranja, está de pie sobre la cama y le parpadea a Orrin, todavía medio dormido."),
+          "Sprocket, el gato naranja, está de pie sobre la cama y mira a Orrin parpadeando, todavía medio dormido."),
         L("Orrin: Morning, Sprocket. Have you seen my charger?",
           "Orrin: Buenos días, Sprocket. ¿Has visto mi cargador?"),
         L("Sprocket stretches, yawns and hops down to follow Orrin around.",
