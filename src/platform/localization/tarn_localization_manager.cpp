@@ -30,10 +30,10 @@ void TarnLocalizationManager::Awake() {
     LoadLocalizedText(kLocalizationFile);
 }
 
-std::string TarnLocalizationManager::GetLocalizedValue(const std::string& key) const {
+std::string TarnLocalizationManager::GetLocalizedValue(const std::string& key, Language language) const {
     auto found = localizedText.find(key);
     if (found == localizedText.end()) return missingTextString;
-    return found->second[static_cast<std::size_t>(_shownLanguage)];
+    return found->second[static_cast<std::size_t>(language)];
 }
 
 void TarnLocalizationManager::SetGameLanguage(int currentLanguage) {

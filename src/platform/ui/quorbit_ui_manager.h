@@ -13,6 +13,7 @@
 #include "platform/ui/cover_panels.h"
 #include "platform/ui/overlay_fade_controller.h"
 #include "platform/ui/quorbit_button.h"
+#include "platform/ui/sign_in_error.h"
 #include "platform/ui/simple_panel.h"
 #include "platform/ui/vask_message_banner.h"
 #include "platform/web/web_view_controller.h"
@@ -189,15 +190,14 @@ class QuorbitUIManager : public host::Component {
   private:
     void OnSuccessfulLogin();
     void OnSuccessfulAutoLogin();
-    void UnsuccessfulLogin(const std::string& errorMessage);
+    void UnsuccessfulLogin(const SignInError& error);
+    void ClearPassword();
     void SetMessageBanner_LoggedIn();
     void ShowSignedOutGreeting();
     void ShowSignedInGreeting();
     void StartInitialSceneLoad();
     // With the stored tokens of an earlier run, an automatic sign-in; else the signed-out start.
     void StartUp();
-    // An automatic sign-in that got no answer ends signed out, keeping the stored tokens.
-    void EndAutoLoginUnanswered();
     host::Routine WaitForBadges();
     void CloseOverlay();
     void HideWindows();
@@ -205,6 +205,9 @@ class QuorbitUIManager : public host::Component {
     void SetCertificateResult(bool sent);
     void PlayButtonAppear();
     void PlayButtonDisappear();
+    // The button a closed overlay took away comes back after the delay it first came in with.
+    void BringButtonBack();
+    host::Routine ButtonReturn();
     // Hands the API client the operations its answers call, and takes them back.
     void ConnectToClient();
     void DisconnectFromClient();
