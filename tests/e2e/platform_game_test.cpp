@@ -148,6 +148,25 @@ TEST_F(PlatformGameTest, AutoplaySignsInAtTheEndAndSeesEveryBadge) {
     EXPECT_EQ(EverythingWritten().find(token), std::string::npos);
 }
 
+// Signed in before NEW GAME, the player is shown each badge as the story earns it: the badge
+// event goes out while the later badges are still to come.
+TEST_F(PlatformGameTest, AutoplaySignedInFirstSeesEachBadgeAsTheStoryEarnsIt) {
+    if (!ShippedContentIsThere()) GTEST_SKIP();
+    StartPlatformGame({});
+    ASSERT_EQ(headless::Autoplay(game(), out, {}, {}, {.signInFirst = true}), 0) << out.str();
+    std::vector<std::string> lines = Lines(out.str());
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], kSignedInLine);
+    std::vector<std::string> found;
+    for (const auto& line : log.lines())
+        if (line.text.starts_with("Found a badge: ")) found.push_back(line.text);
+    EXPECT_EQ(found, (std::vector<std::string>{"Found a badge: Bronze: Handy Start",
+                                               "Found a badge: Silver: Charger Found",
+                                               "Found a badge: Gold: Test Passed"}));
+    EXPECT_TRUE(Logged(R"({"event":"bronzeBadgeChange","data": {"bronzeBadgeCompleted":true}},)"
+                       R"({"event":"silverBadgeChange","data": {"silverBadgeCompleted":false}})"));
+}
+
 // The platform's round button stands in the top left corner of every scene, over the game's own.
 TEST_F(PlatformGameTest, ThePlatformButtonCoversNoButtonOfTheMenuOrOfARoom) {
     if (!ShippedContentIsThere()) GTEST_SKIP();
