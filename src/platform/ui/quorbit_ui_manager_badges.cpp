@@ -22,6 +22,8 @@ host::Routine QuorbitUIManager::WaitForBadges() {
 
 void QuorbitUIManager::ShowBadge(std::shared_ptr<Badge> newBadge, bool offline) {
     if (overlayFade) overlayFade->Darken();
+    // Over an open form or menu, the form dims under the popup too.
+    if (FormOpen() && windowFade) windowFade->Darken();
     if (badgePopup) badgePopup->ShowBadge(std::move(newBadge), offline);
 }
 
@@ -42,6 +44,7 @@ void QuorbitUIManager::BadgePopupContinueButton_OnTap() {
         ShowSignInPrompt();
         return;
     }
+    if (windowFade) windowFade->Undarken();
     if (!FormOpen() && overlayFade) overlayFade->Undarken();
 }
 

@@ -92,7 +92,9 @@ TEST_F(OverlayWindowsTest, TheDarkLayerTurnsTheOfflineBadgeIntoTheInvitationThen
     manager->ShowOfflineBronzeBadge();
     EXPECT_TRUE(Showing("BadgePopup"));
     EXPECT_TRUE(Dark("OverlayFade"));
-    EXPECT_EQ(TextAt("BadgePopup/Title"), "Bronze badge");
+    // The name and text the platform gives the account's bronze badge.
+    EXPECT_EQ(TextAt("BadgePopup/Title"), "Bronze: Handy Start");
+    EXPECT_EQ(TextAt("BadgePopup/Description"), "You got Orrin up and ready for the day.");
     EXPECT_EQ(Find<host::Image>("BadgePopup/Picture")->sprite.name(), "bronze_badge");
 
     TapOutsideTheWindows();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/scene_object.h"
+#include "host/ui/raycast.h"
 #include "platform/ui/sign_in_chain_fixture.h"
 #include "platform/ui/story_milestones.h"
 
@@ -83,7 +84,12 @@ TEST_F(SignInPathsTest, TheButtonComesBackAfterTheOverlayCloses) {
     Open();
     WaitForTheButton();
     Tap(kButton);
-    Tap(kButton);
+    // The form's dimming layer covers the button: a tap there closes the overlay.
+    const std::optional<host::Vector2> aim = host::Input::AimPoint(*overlay->Find(kButton));
+    ASSERT_TRUE(aim);
+    EXPECT_EQ(host::RaycastUi(*aim)->gameObject()->name(), "OverlayFade");
+    host::Input::QueueTap(*aim);
+    Step();
     EXPECT_FALSE(Showing("SignInPanel"));
     EXPECT_FALSE(ButtonShown());
     Step(static_cast<int>(manager->delayBeforeShowingMainButton / 0.01f) + 2, 0.01f);
@@ -100,13 +106,13 @@ TEST_F(SignInPathsTest, SignOutLeavesNothingForTheNextPlayer) {
     WaitForTheButton();
     SignIn(platformtest::kEmail, platformtest::kPassword);
     ASSERT_TRUE(StepUntil([&] { return Showing("BadgePopup"); }));
-    // Closed by a tap beside it, so it stays queued.
+    EXPECT_TRUE(Find<host::CanvasGroup>("WindowFade")->blocksRaycasts) << "the menu dims under the badge";
+    // Closed by a tap beside it, so it stays queued; the menu under it stays open.
     host::Input::QueueTap({20, 20});
     Step();
     ASSERT_TRUE(BadgeController::CheckForQueuedBadges());
-    WaitForTheButton();
-    Step(20);
-    Tap(kButton);
+    EXPECT_FALSE(Showing("BadgePopup"));
+    ASSERT_TRUE(Showing("MainMenuPanel"));
     Tap("MainMenuPanel/SignOutButton");
     EXPECT_EQ(Field("PasswordField"), "");
     EXPECT_EQ(Field("EmailField"), platformtest::kEmail);
