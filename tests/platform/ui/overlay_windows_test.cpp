@@ -364,3 +364,23 @@ TEST_F(OverlayWindowsTest, EscapeClosesTheSignInErrorThenTheFormEndingTheEdit) {
     EXPECT_FALSE(Showing("SignInPanel"));
     EXPECT_EQ(host::InputField::Focused(), nullptr);
 }
+
+// Every label of the template takes the language shown, those of windows hidden or authored
+// inactive (the all-certificates send button) too.
+TEST_F(OverlayWindowsTest, EveryLabelFollowsTheLanguageShownOrNot) {
+    auto* table = overlay->GetComponent<Corvane::Quorbit::TarnLocalizationManager>();
+    ASSERT_NE(table, nullptr);
+    table->SetGameLanguage(1);
+    EXPECT_FALSE(overlay->Find("EmailCertificateChickenbox/SendAllButton")->activeSelf());
+    EXPECT_EQ(TextAt("EmailCertificateChickenbox/SendAllButton/Label"), "ENVIAR");
+    const auto labels = overlay->GetComponentsInChildren<Corvane::Quorbit::TarnLocalizedText>(true);
+    ASSERT_GT(labels.size(), 30u);
+    for (const auto* label : labels) {
+        SCOPED_TRACE(label->gameObject()->Path());
+        if (label->suppress) continue;
+        std::string spanish = table->GetLocalizedValue(label->key);
+        // Nobody is signed in: the certificate messages name no address.
+        if (const size_t at = spanish.find("{address}"); at != std::string::npos) spanish.erase(at, 9);
+        EXPECT_EQ(label->GetComponent<host::Text>()->text, spanish);
+    }
+}
