@@ -411,4 +411,7 @@ def story_milestones():
         listen("SilverBadgeEarned", "GiveSilverBadge"),
         listen("GoldBadgeEarned", "GiveGoldBadge"),
         listen("CertificateRequested", "RequestCertificate"),
+        # The story's own popups and text boxes: the overlay's badges wait for them.
+        listen("PreventInteraction", "StoryBusy"),
+        listen("AllowInteraction", "StoryFree"),
     ])

@@ -146,6 +146,8 @@ class QuorbitUIManager : public host::Component {
     void ShowBadge(std::shared_ptr<Badge> newBadge, bool offline);
     void ShowOfflineBronzeBadge();
     void BadgePopupContinueButton_OnTap();
+    // While held, badges wait to be shown: the game has a popup of its own up.
+    void HoldPopups(bool hold) { popupsHeld_ = hold; }
 
     // Opening and closing the overlay, its dimming layers and windows.
     void MainButton_OnTap();
@@ -213,6 +215,8 @@ class QuorbitUIManager : public host::Component {
     void DisconnectFromClient();
     // The sign-in form or the menu is open.
     bool FormOpen() const;
+
+    bool popupsHeld_ = false;
 };
 
 }  // namespace Corvane::Quorbit

@@ -15,7 +15,7 @@ void QuorbitUIManager::CheckForBadges() {
 }
 
 host::Routine QuorbitUIManager::WaitForBadges() {
-    while (BadgeController::loadingBadges || EventManagerBase::waitingForBadgeData)
+    while (BadgeController::loadingBadges || EventManagerBase::waitingForBadgeData || popupsHeld_)
         co_yield host::NextFrame{};
     if (std::shared_ptr<Badge> badge = BadgeController::GetLatestBadge()) ShowBadge(std::move(badge), false);
 }

@@ -1,5 +1,9 @@
 #include "platform/ui/story_milestones.h"
 
+#include <algorithm>
+
+#include "host/scene.h"
+#include "host/scene_manager.h"
 #include "host/scene_object.h"
 #include "platform/account/event_manager_base.h"
 #include "platform/account/web_comms.h"
@@ -9,7 +13,36 @@ namespace Corvane::Quorbit {
 
 using Corvane::Net::WebComms;
 
-void StoryMilestones::Awake() { gameObject()->DontDestroyOnLoad(); }
+void StoryMilestones::Awake() {
+    gameObject()->DontDestroyOnLoad();
+    host::Ref<StoryMilestones> self = this;
+    scenesToken_ = host::SceneManager::sceneLoaded().Add([self](host::Scene&) {
+        if (!self) return;
+        self->busy_ = 0;
+        self->Hold(false);
+    });
+}
+
+void StoryMilestones::OnDestroy() { host::SceneManager::sceneLoaded().Remove(scenesToken_); }
+
+void StoryMilestones::StoryBusy() {
+    ++busy_;
+    Hold(true);
+}
+
+void StoryMilestones::StoryFree() {
+    busy_ = std::max(0, busy_ - 1);
+    if (busy_ == 0) Hold(false);
+}
+
+void StoryMilestones::Hold(bool hold) {
+    QuorbitUIManager* overlay = QuorbitUIManager::instance.get();
+    if (!overlay) return;
+    overlay->HoldPopups(hold);
+    if (hold || !bronzeWaiting_) return;
+    bronzeWaiting_ = false;
+    if (!WebComms::LoggedIn()) overlay->ShowOfflineBronzeBadge();
+}
 
 namespace {
 
@@ -26,8 +59,9 @@ void Report() {
 void StoryMilestones::GiveBronzeBadge() {
     EventManagerBase::GiveBronzeBadge();
     Report();
-    if (QuorbitUIManager::instance && !WebComms::LoggedIn())
-        QuorbitUIManager::instance->ShowOfflineBronzeBadge();
+    if (WebComms::LoggedIn()) return;
+    bronzeWaiting_ = true;
+    if (busy_ == 0) Hold(false);
 }
 
 void StoryMilestones::GiveSilverBadge() {
