@@ -9,6 +9,7 @@
 #include "host/device/browser.h"
 #include "host/engine.h"
 #include "host/files.h"
+#include "host/settings.h"
 #include "host/ui/canvas_group.h"
 #include "host/ui/graphic.h"
 #include "host/ui/rect_transform.h"
@@ -167,6 +168,25 @@ TEST_F(PlatformGameTest, AutoplaySignedInFirstSeesEachBadgeAsTheStoryEarnsIt) {
                                                "Found a badge: Gold: Test Passed"}));
     EXPECT_TRUE(Logged(R"({"event":"bronzeBadgeChange","data": {"bronzeBadgeCompleted":true}},)"
                        R"({"event":"silverBadgeChange","data": {"silverBadgeCompleted":false}})"));
+}
+
+// A second start with stored tokens and badges the platform has not heard of: they pop up over
+// the menu while the walkthrough is busy there (the practice quiz), and nothing gets stuck.
+TEST_F(PlatformGameTest, BadgesPendingAtASecondStartPopUpOverTheMenuAndTheRunGoesOn) {
+    if (!ShippedContentIsThere()) GTEST_SKIP();
+    StartPlatformGame({});
+    ASSERT_FALSE(player().overlay().SignIn(platformtest::kEmail, platformtest::kPassword));
+    ASSERT_TRUE(WebComms::LoggedIn());
+    const std::string luid = Corvane::Quorbit::CurrentLudor::luid;
+    host::Settings::SetInt(luid + "silverBadge", 1);
+    host::Settings::SetInt(luid + "goldBadge", 1);
+
+    Reopen();
+    StartPlatformGame({});
+    ASSERT_EQ(headless::Autoplay(game(), out), 0) << out.str();
+    std::vector<std::string> lines = Lines(out.str());
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], kSignedInLine);
 }
 
 // The platform's round button stands in the top left corner of every scene, over the game's own.
