@@ -106,6 +106,7 @@ void WebKitPage::Create() {
     // manager moves it when the game is clicked.
     gtk_widget_add_events(GTK_WIDGET(view_), GDK_BUTTON_PRESS_MASK);
     g_signal_connect(view_, "button-press-event", G_CALLBACK(OnPressed), this);
+    g_signal_connect(window_, "key-press-event", G_CALLBACK(OnKey), this);
     gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
     placed_ = {0, 0, 0, 0};
     shown_ = false;
@@ -162,6 +163,36 @@ gboolean WebKitPage::OnMapped(GtkWidget*, GdkEvent*, gpointer self) {
 gboolean WebKitPage::OnPressed(GtkWidget*, GdkEvent*, gpointer self) {
     static_cast<WebKitPage*>(self)->TakeKeyboard();
     return FALSE;
+}
+
+gboolean WebKitPage::OnKey(GtkWidget*, GdkEventKey* event, gpointer self) {
+    if (event->keyval != GDK_KEY_Escape) return FALSE;
+    static_cast<WebKitPage*>(self)->PassEscapeToTheGame(*event);
+    return TRUE;
+}
+
+void WebKitPage::PassEscapeToTheGame(const GdkEventKey& key) {
+    GdkWindow* own = window_ ? gtk_widget_get_window(window_) : nullptr;
+    const unsigned long game = keyboardBefore_;
+    if (!own || !GDK_IS_X11_WINDOW(own) || game == None) return;
+    GiveKeyboardBack();
+    GdkDisplay* display = gdk_window_get_display(own);
+    Display* x = GDK_DISPLAY_XDISPLAY(display);
+    XKeyEvent event{};
+    event.display = x;
+    event.window = game;
+    event.root = DefaultRootWindow(x);
+    event.time = CurrentTime;
+    event.same_screen = True;
+    event.keycode = key.hardware_keycode;
+    gdk_x11_display_error_trap_push(display);
+    for (const int type : {KeyPress, KeyRelease}) {
+        event.type = type;
+        XSendEvent(x, game, True, type == KeyPress ? KeyPressMask : KeyReleaseMask,
+                   reinterpret_cast<XEvent*>(&event));
+    }
+    XFlush(x);
+    gdk_x11_display_error_trap_pop_ignored(display);
 }
 
 void WebKitPage::Send(host::WebPageEvent::Kind kind, std::string text) {

@@ -46,6 +46,9 @@ class WebKitPage : public host::WebPage {
                                   gpointer self);
     static gboolean OnMapped(GtkWidget* window, GdkEvent* event, gpointer self);
     static gboolean OnPressed(GtkWidget* view, GdkEvent* event, gpointer self);
+    static gboolean OnKey(GtkWidget* window, GdkEventKey* event, gpointer self);
+    // Escape belongs to the game (it closes the overlay's top window): handed on to its window.
+    void PassEscapeToTheGame(const GdkEventKey& key);
 
     WebKitWebViews* owner_;
     host::WebViewOptions options_;

@@ -73,6 +73,7 @@ class WebViewTypingTest : public WindowTest, public ::testing::WithParamInterfac
         orrin::windowed::WindowOptions window;
         window.title = kTitle;
         window.vsync = false;
+        window.onCloseKey = [this] { ++closes; };
         OpenWindow(window);
         host::SceneObject* holder = host::SceneObject::Create("WebViewObject");
         holder->DontDestroyOnLoad();
@@ -150,6 +151,7 @@ class WebViewTypingTest : public WindowTest, public ::testing::WithParamInterfac
 
     host::WebView* view = nullptr;
     std::vector<std::string> heard;
+    int closes = 0;
     std::string root_;
 
   private:
@@ -187,6 +189,20 @@ TEST_P(WebViewTypingTest, ANewPlayerTypesAnAccountIntoTheSignUpPageAndTheGameGet
     view->SetVisibility(false);
     Settle();
     EXPECT_EQ(KeyboardWindow(), game) << "the game has the keyboard back";
+}
+
+// Escape closes what is open over the game, a page included: the page hands it on to the game.
+TEST_P(WebViewTypingTest, EscapeInThePageReachesTheGame) {
+    const std::string game = GameWindow();
+    ASSERT_EQ(std::system(("xdotool windowfocus --sync " + game + " 2>/dev/null").c_str()), 0);
+    view->Load(root_ + "/signup/");
+    ASSERT_TRUE(StepUntil([&] { return Loads() == 1; })) << ::testing::PrintToString(heard);
+    view->SetVisibility(true);
+    Settle();
+    ASSERT_NE(KeyboardWindow(), game);
+    Run("xdotool key Escape");
+    ASSERT_TRUE(StepUntil([&] { return closes == 1; }));
+    EXPECT_EQ(KeyboardWindow(), game);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, WebViewTypingTest, ::testing::Bool(),
