@@ -60,6 +60,7 @@ std::optional<int> WatchWindowed(const Options& options) {
     if (!game.started()) return 1;
     WatchOptions watch;
     watch.shotsDir = options.shotsDir;
+    watch.signInFirst = options.signInFirst;
     return WatchAutoplay(game, watch, std::cout);
 }
 

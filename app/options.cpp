@@ -15,6 +15,8 @@ const char* const kUsage =
     "  --autoplay             play content/walkthrough.json and print what the player reads: in the\n"
     "                         window at a pace to watch when there is a display, else headless\n"
     "  --shots DIR            with --autoplay in the window, a screenshot of each step into DIR\n"
+    "  --sign-in-first        with --autoplay, sign in through the overlay's form before NEW GAME\n"
+    "                         and see each badge pop up as the story earns it\n"
     "  --explore N            tap N random tap targets headless, watching for a locked room\n"
     "  --seed S               the seed of --explore (default: 1)\n"
     "  --check-content [DIR]  check a content folder (default: the --content one)\n"
@@ -59,6 +61,9 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             options.headless = true;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
+        } else if (arg == "--sign-in-first") {
+            options.autoplay = true;
+            options.signInFirst = true;
         } else if (arg == "--shots" && hasValue) {
             options.autoplay = true;
             options.shotsDir = argv[++i];

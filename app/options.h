@@ -14,6 +14,8 @@ struct Options {
     bool help = false;
     bool headless = false;
     bool autoplay = false;
+    // The autoplay signs in through the form before its first step.
+    bool signInFirst = false;
     // Where a watched autoplay writes a screenshot of each step; empty: none.
     std::string shotsDir;
     // Random taps to make, when exploring.

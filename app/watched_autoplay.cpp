@@ -79,5 +79,5 @@ std::optional<int> WatchAutoplay(Game& game, const WatchOptions& options, std::o
             (std::filesystem::path(options.shotsDir) / ShotName(index, headless::Describe(step))).string();
         if (!window->SaveScreenshot(file)) host::Log::Warning(kNoShot + file);
     };
-    return headless::Autoplay(game, out, turn, watcher);
+    return headless::Autoplay(game, out, turn, watcher, {.signInFirst = options.signInFirst});
 }

@@ -15,6 +15,7 @@ struct WatchOptions {
     orrin::windowed::WindowOptions window;
     bool paced = true;
     std::string shotsDir;  // empty: no screenshots
+    bool signInFirst = false;
 };
 
 // The name of step `index`'s screenshot (counted from 0): "step-008-tap_Quiz_Next.png".

@@ -75,7 +75,8 @@ std::string StuckLine(const Walkthrough& walkthrough, const Stuck& stuck) {
     return kPrefix + where + " in scene " + SceneName() + ": " + stuck.reason;
 }
 
-int Autoplay(Game& game, std::ostream& out, std::function<void()> turn, const StepWatcher& watcher) {
+int Autoplay(Game& game, std::ostream& out, std::function<void()> turn, const StepWatcher& watcher,
+             const AutoplayOptions& how) {
     std::string error;
     std::optional<Walkthrough> walkthrough = LoadWalkthrough(&error);
     if (!walkthrough) {
@@ -93,10 +94,15 @@ int Autoplay(Game& game, std::ostream& out, std::function<void()> turn, const St
         if (std::optional<std::string> reason = overlay.OpenMenuTile(online))
             stuck = Stuck{0, "opening a sponsor tile: " + *reason};
     }
+    if (!stuck && online && how.signInFirst) {
+        if (std::optional<std::string> reason = overlay.SignIn(kDemoEmail, DemoPassword()))
+            stuck = Stuck{0, "signing in: " + *reason};
+    }
     if (!stuck) stuck = RunSteps(player, transcript, *walkthrough, 0, walkthrough->steps.size(), watcher);
     if (!stuck && SceneName() != kEpilogue)
         stuck = Stuck{walkthrough->steps.size(), "the walkthrough ended before the Epilogue"};
-    // The badges are earned as a guest; signing in at the end hands them to the platform.
+    // Badges earned as a guest reach the platform with this sign-in; a player signed in already
+    // sees those still on their way.
     if (!stuck && online) {
         if (std::optional<std::string> reason = overlay.SignIn(kDemoEmail, DemoPassword()))
             stuck = Stuck{walkthrough->steps.size(), "signing in: " + *reason};

@@ -35,9 +35,17 @@ std::optional<Stuck> RunSteps(Player& player, Transcript& transcript, const Walk
 // The line saying where a walkthrough got stuck: the step number, the step and the scene.
 std::string StuckLine(const Walkthrough& walkthrough, const Stuck& stuck);
 
+// How the autoplay meets the platform: by default it plays as a guest and signs in at the end;
+// `signInFirst` signs in through the form before the first step, so each badge pops up as the
+// story earns it.
+struct AutoplayOptions {
+    bool signInFirst = false;
+};
+
 // Plays content/walkthrough.json on a started game, writing the transcript and then the closing
 // line to `out`: "autoplay: reached Epilogue after N taps; achievements K/7" and 0, or where it
 // got stuck and 1. `turn` and `watcher`, when given, drive the frames and watch the steps.
-int Autoplay(Game& game, std::ostream& out, std::function<void()> turn = {}, const StepWatcher& watcher = {});
+int Autoplay(Game& game, std::ostream& out, std::function<void()> turn = {}, const StepWatcher& watcher = {},
+             const AutoplayOptions& how = {});
 
 }  // namespace headless

@@ -53,7 +53,7 @@ int Run(const Options& options) {
     Game game(options.contentDir, options.platform);
     if (!game.started()) return 1;
     if (options.explore) return Explore(game, *options.explore, options.seed, std::cout);
-    if (options.autoplay) return Autoplay(game, std::cout);
+    if (options.autoplay) return Autoplay(game, std::cout, {}, {}, {.signInFirst = options.signInFirst});
     return RunFrames(game, options.frames);
 }
 

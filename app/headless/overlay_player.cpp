@@ -119,8 +119,9 @@ std::optional<std::string> OverlayPlayer::ContinueBadges() {
         player_.Frame();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    // The form or the menu is closed again, as a player would, whatever the answer was.
-    if (Showing("MainMenuPanel") || Showing("SignInPanel")) return player_.Tap(kRoot + kButton);
+    // The form or the menu is closed again, as a player would (a tap beside it), whatever the
+    // answer was.
+    if (Showing("MainMenuPanel") || Showing("SignInPanel")) return player_.TapCorner(kRoot + kDarkener);
     return std::nullopt;
 }
 

@@ -46,14 +46,17 @@ bool Player::StepUntil(const std::function<bool()>& done, float seconds) {
 }
 
 std::optional<std::string> Player::Tap(const std::string& path) {
-    if (std::optional<std::string> stuck = overlay_.Clear()) return stuck;
     std::optional<std::string> why;
+    std::optional<std::string> stuck;
     auto ready = [&] {
+        // A popup that comes up while the tap waits is taken away as one already there is.
+        if ((stuck = overlay_.Clear())) return true;
         const host::SceneObject* object = game_.engine().FindObject(path);
         why = object ? WhyNotTappable(*object) : kNoObject;
         return !why;
     };
     if (!StepUntil(ready)) return why;
+    if (stuck) return stuck;
     host::Input::TapObject(path);
     Deliver();
     return std::nullopt;

@@ -1,5 +1,8 @@
 #include "windowed/webkit_page.h"
 
+#include <X11/Xlib.h>
+#include <gdk/gdkx.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -63,10 +66,12 @@ void WebKitPage::Place(const ScreenPlacement& screen) {
     }
     if (show == shown_) return;
     shown_ = show;
-    if (show)
+    if (show) {
         gtk_widget_show_all(window_);
-    else
+    } else {
+        GiveKeyboardBack();
         gtk_widget_hide(window_);
+    }
 }
 
 void WebKitPage::Close() {
@@ -96,6 +101,12 @@ void WebKitPage::Create() {
     g_signal_connect(view_, "load-changed", G_CALLBACK(OnLoadChanged), this);
     g_signal_connect(view_, "load-failed", G_CALLBACK(OnLoadFailed), this);
     g_signal_connect(view_, "web-process-terminated", G_CALLBACK(OnWebProcessEnded), this);
+    g_signal_connect(window_, "map-event", G_CALLBACK(OnMapped), this);
+    // A click in the page takes the keyboard back from the game's window, where a window
+    // manager moves it when the game is clicked.
+    gtk_widget_add_events(GTK_WIDGET(view_), GDK_BUTTON_PRESS_MASK);
+    g_signal_connect(view_, "button-press-event", G_CALLBACK(OnPressed), this);
+    g_signal_connect(window_, "key-press-event", G_CALLBACK(OnKey), this);
     gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
     placed_ = {0, 0, 0, 0};
     shown_ = false;
@@ -103,11 +114,85 @@ void WebKitPage::Create() {
 
 void WebKitPage::Destroy() {
     if (!window_) return;
+    GiveKeyboardBack();
+    g_signal_handlers_disconnect_by_data(window_, this);
     g_signal_handlers_disconnect_by_data(webkit_web_view_get_user_content_manager(view_), this);
     g_signal_handlers_disconnect_by_data(view_, this);
     gtk_widget_destroy(window_);
     window_ = nullptr;
     view_ = nullptr;
+}
+
+void WebKitPage::TakeKeyboard() {
+    GdkWindow* own = window_ ? gtk_widget_get_window(window_) : nullptr;
+    if (!own || !GDK_IS_X11_WINDOW(own)) return;
+    GdkDisplay* display = gdk_window_get_display(own);
+    Display* x = GDK_DISPLAY_XDISPLAY(display);
+    const Window page = GDK_WINDOW_XID(own);
+    gdk_x11_display_error_trap_push(display);
+    Window focused = None;
+    int revert = 0;
+    XGetInputFocus(x, &focused, &revert);
+    if (focused != page && focused != PointerRoot) keyboardBefore_ = focused;
+    XSetInputFocus(x, page, RevertToParent, CurrentTime);
+    gdk_x11_display_error_trap_pop_ignored(display);
+    gtk_widget_grab_focus(GTK_WIDGET(view_));
+}
+
+void WebKitPage::GiveKeyboardBack() {
+    GdkWindow* own = window_ ? gtk_widget_get_window(window_) : nullptr;
+    if (!own || !GDK_IS_X11_WINDOW(own) || keyboardBefore_ == None) return;
+    GdkDisplay* display = gdk_window_get_display(own);
+    Display* x = GDK_DISPLAY_XDISPLAY(display);
+    gdk_x11_display_error_trap_push(display);
+    Window focused = None;
+    int revert = 0;
+    XGetInputFocus(x, &focused, &revert);
+    // Only the page's own focus is handed back; a window the player chose meanwhile keeps it.
+    if (focused == GDK_WINDOW_XID(own)) XSetInputFocus(x, keyboardBefore_, RevertToParent, CurrentTime);
+    XFlush(x);
+    gdk_x11_display_error_trap_pop_ignored(display);
+    keyboardBefore_ = None;
+}
+
+gboolean WebKitPage::OnMapped(GtkWidget*, GdkEvent*, gpointer self) {
+    static_cast<WebKitPage*>(self)->TakeKeyboard();
+    return FALSE;
+}
+
+gboolean WebKitPage::OnPressed(GtkWidget*, GdkEvent*, gpointer self) {
+    static_cast<WebKitPage*>(self)->TakeKeyboard();
+    return FALSE;
+}
+
+gboolean WebKitPage::OnKey(GtkWidget*, GdkEventKey* event, gpointer self) {
+    if (event->keyval != GDK_KEY_Escape) return FALSE;
+    static_cast<WebKitPage*>(self)->PassEscapeToTheGame(*event);
+    return TRUE;
+}
+
+void WebKitPage::PassEscapeToTheGame(const GdkEventKey& key) {
+    GdkWindow* own = window_ ? gtk_widget_get_window(window_) : nullptr;
+    const unsigned long game = keyboardBefore_;
+    if (!own || !GDK_IS_X11_WINDOW(own) || game == None) return;
+    GiveKeyboardBack();
+    GdkDisplay* display = gdk_window_get_display(own);
+    Display* x = GDK_DISPLAY_XDISPLAY(display);
+    XKeyEvent event{};
+    event.display = x;
+    event.window = game;
+    event.root = DefaultRootWindow(x);
+    event.time = CurrentTime;
+    event.same_screen = True;
+    event.keycode = key.hardware_keycode;
+    gdk_x11_display_error_trap_push(display);
+    for (const int type : {KeyPress, KeyRelease}) {
+        event.type = type;
+        XSendEvent(x, game, True, type == KeyPress ? KeyPressMask : KeyReleaseMask,
+                   reinterpret_cast<XEvent*>(&event));
+    }
+    XFlush(x);
+    gdk_x11_display_error_trap_pop_ignored(display);
 }
 
 void WebKitPage::Send(host::WebPageEvent::Kind kind, std::string text) {

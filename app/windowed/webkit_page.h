@@ -32,6 +32,10 @@ class WebKitPage : public host::WebPage {
     void Create();
     void Destroy();
     void Send(host::WebPageEvent::Kind kind, std::string text);
+    // The keyboard goes to the page while it is shown and back to the game when it hides. Our
+    // window is a popup no window manager hands focus to, so we set the server's input focus.
+    void TakeKeyboard();
+    void GiveKeyboardBack();
 
     static void OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
     static gboolean OnLoadFailed(WebKitWebView* view, WebKitLoadEvent event, gchar* uri, GError* error,
@@ -40,6 +44,11 @@ class WebKitPage : public host::WebPage {
                                 gpointer self);
     static void OnWebProcessEnded(WebKitWebView* view, WebKitWebProcessTerminationReason reason,
                                   gpointer self);
+    static gboolean OnMapped(GtkWidget* window, GdkEvent* event, gpointer self);
+    static gboolean OnPressed(GtkWidget* view, GdkEvent* event, gpointer self);
+    static gboolean OnKey(GtkWidget* window, GdkEventKey* event, gpointer self);
+    // Escape belongs to the game (it closes the overlay's top window): handed on to its window.
+    void PassEscapeToTheGame(const GdkEventKey& key);
 
     WebKitWebViews* owner_;
     host::WebViewOptions options_;
@@ -52,6 +61,8 @@ class WebKitPage : public host::WebPage {
     bool loadFailed_ = false;
     GdkRectangle placed_{0, 0, 0, 0};
     bool shown_ = false;
+    // Where the keyboard was when the page took it (the game's window, an X window id); 0 for none.
+    unsigned long keyboardBefore_ = 0;
 };
 
 }  // namespace orrin::windowed

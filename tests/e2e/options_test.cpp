@@ -30,6 +30,12 @@ TEST(OptionsTest, ModesAndTheirValues) {
     EXPECT_TRUE(options->autoplay);
     EXPECT_EQ(options->contentDir, "/c");
     EXPECT_FALSE(options->explore);
+    EXPECT_FALSE(options->signInFirst);
+
+    options = Parse({"--headless", "--sign-in-first"});
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options->autoplay) << "signing in first is a way to autoplay";
+    EXPECT_TRUE(options->signInFirst);
 }
 
 TEST(OptionsTest, CheckContentTakesAnOptionalFolder) {

@@ -9,6 +9,7 @@
 #include "host/device/browser.h"
 #include "host/engine.h"
 #include "host/files.h"
+#include "host/settings.h"
 #include "host/ui/canvas_group.h"
 #include "host/ui/graphic.h"
 #include "host/ui/rect_transform.h"
@@ -146,6 +147,46 @@ TEST_F(PlatformGameTest, AutoplaySignsInAtTheEndAndSeesEveryBadge) {
     ASSERT_TRUE(WaitFor([] { return WebComms::LoggedIn(); }));
     EXPECT_EQ(Corvane::Quorbit::CurrentLudor::firstName, "Orrin");
     EXPECT_EQ(EverythingWritten().find(token), std::string::npos);
+}
+
+// Signed in before NEW GAME, the player is shown each badge as the story earns it: the badge
+// event goes out while the later badges are still to come.
+TEST_F(PlatformGameTest, AutoplaySignedInFirstSeesEachBadgeAsTheStoryEarnsIt) {
+    if (!ShippedContentIsThere()) GTEST_SKIP();
+    StartPlatformGame({});
+    ASSERT_EQ(headless::Autoplay(game(), out, {}, {}, {.signInFirst = true}), 0) << out.str();
+    std::vector<std::string> lines = Lines(out.str());
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], kSignedInLine);
+    std::vector<std::string> found;
+    // Two badge waits that end together find the same badge, which shows once.
+    for (const auto& line : log.lines())
+        if (line.text.starts_with("Found a badge: ") && (found.empty() || found.back() != line.text))
+            found.push_back(line.text);
+    EXPECT_EQ(found, (std::vector<std::string>{"Found a badge: Bronze: Handy Start",
+                                               "Found a badge: Silver: Charger Found",
+                                               "Found a badge: Gold: Test Passed"}));
+    EXPECT_TRUE(Logged(R"({"event":"bronzeBadgeChange","data": {"bronzeBadgeCompleted":true}},)"
+                       R"({"event":"silverBadgeChange","data": {"silverBadgeCompleted":false}})"));
+}
+
+// A second start with stored tokens and badges the platform has not heard of: they pop up over
+// the menu while the walkthrough is busy there (the practice quiz), and nothing gets stuck.
+TEST_F(PlatformGameTest, BadgesPendingAtASecondStartPopUpOverTheMenuAndTheRunGoesOn) {
+    if (!ShippedContentIsThere()) GTEST_SKIP();
+    StartPlatformGame({});
+    ASSERT_FALSE(player().overlay().SignIn(platformtest::kEmail, platformtest::kPassword));
+    ASSERT_TRUE(WebComms::LoggedIn());
+    const std::string luid = Corvane::Quorbit::CurrentLudor::luid;
+    host::Settings::SetInt(luid + "silverBadge", 1);
+    host::Settings::SetInt(luid + "goldBadge", 1);
+
+    Reopen();
+    StartPlatformGame({});
+    ASSERT_EQ(headless::Autoplay(game(), out), 0) << out.str();
+    std::vector<std::string> lines = Lines(out.str());
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], kSignedInLine);
 }
 
 // The platform's round button stands in the top left corner of every scene, over the game's own.

@@ -155,7 +155,7 @@ TEST_F(WebRequestTest, ConnectionRefusedIsAnErrorWithoutStatus) {
     EXPECT_EQ(request->responseHeaders().count("STATUS"), 0u);
 }
 
-TEST_F(WebRequestTest, AnswerCutShortIsAnError) {
+TEST_F(WebRequestTest, AnswerCutShortIsAnErrorWithoutStatus) {
     RawServer server([](const std::string&, int socket) {
         RawServer::Send(socket, "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nonly ten b");
     });
@@ -163,6 +163,8 @@ TEST_F(WebRequestTest, AnswerCutShortIsAnError) {
     ASSERT_TRUE(Finish(*request));
     EXPECT_TRUE(request->isError());
     EXPECT_FALSE(request->error().empty());
+    EXPECT_EQ(request->responseCode(), -1);
+    EXPECT_EQ(request->responseHeaders().count("STATUS"), 0u);
 }
 
 TEST_F(WebRequestTest, AbandonedTransferDeliversNothing) {
@@ -230,6 +232,8 @@ TEST_F(WebRequestTest, AnswerOverTheSizeLimitIsAnError) {
         EXPECT_TRUE(request->isError());
         EXPECT_EQ(request->error(), "Answer larger than 1000 bytes");
         EXPECT_LE(request->text().size(), 1000u);
+        EXPECT_EQ(request->responseCode(), -1) << "a failed transfer has no status";
+        EXPECT_EQ(request->responseHeaders().count("STATUS"), 0u);
     }
 }
 

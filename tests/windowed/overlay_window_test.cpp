@@ -197,6 +197,43 @@ TEST_F(OverlayWindowTest, APlayerSignsInSeesTheBadgeSwitchesToSpanishAndOpensThe
     Screenshot("overlay-profile.png");
 }
 
+// A wrong password, as a new player makes it: the error comes in where the loading cover was, and
+// its OK gives back the form with the password cleared. Then the guest's own bronze badge and the
+// invitation to sign in that follows it.
+TEST_F(OverlayWindowTest, AWrongPasswordsErrorClosesAndTheGuestIsInvitedToSignIn) {
+    const std::string button = "QuorbitButtonSlot/QuorbitButton";
+    auto* platformButton = overlay->Find(button)->GetComponent<Corvane::Quorbit::UI::QuorbitButton>();
+    ASSERT_TRUE(FramesUntil([&] { return platformButton->visible(); }));
+    Frames(12);
+    Click(button);
+    Click("SignInPanel/EmailField");
+    Type(platformtest::kEmail);
+    Click("SignInPanel/PasswordField");
+    Type("not-the-password");
+    Click("SignInPanel/SignInButton");
+    auto* error =
+        overlay->Find("SignInPanel/SignInErrorPanel")->GetComponent<Corvane::Quorbit::UI::ErrorPanel>();
+    ASSERT_TRUE(FramesUntil([&] { return error->showing(); }));
+    Frames(2);
+    Screenshot("overlay-error-fading-in.png");
+    Frames(8);
+    Screenshot("overlay-error.png");
+    Click("SignInPanel/SignInErrorPanel/OkButton");
+    EXPECT_FALSE(error->showing());
+    Frames(8);
+    Screenshot("overlay-error-ok.png");
+    EXPECT_EQ(TextAt("SignInPanel/PasswordField/Text"), "");
+    EXPECT_EQ(TextAt("SignInPanel/EmailField/Text"), platformtest::kEmail);
+
+    manager->ShowOfflineBronzeBadge();
+    Frames(8);
+    Screenshot("overlay-guest-badge.png");
+    Click("BadgePopup/ContinueButton");
+    ASSERT_TRUE(Showing("SignInPromptPopup"));
+    Frames(8);
+    Screenshot("overlay-prompt.png");
+}
+
 // The ad pictures' grounds, as the server's pictures and the content's defaults paint them.
 const Rgb kVeltraneTileGround{0x74, 0xb9, 0xff};
 const Rgb kDefaultVeltraneGround{0x1d, 0x6f, 0xa3};

@@ -15,6 +15,7 @@
 #include "host/device/browser.h"
 #include "host/ui/graphic.h"
 #include "host/web/web_view.h"
+#include "windowed/display_shot.h"
 #include "windowed/page_server.h"
 #include "windowed/window_fixture.h"
 
@@ -47,35 +48,6 @@ int ClosedPort() {
     close(probe);
     return bound ? ntohs(address.sin_port) : 0;
 }
-
-// A whole-screen picture of the display: the game's window and the pages over it.
-class DisplayShot {
-  public:
-    DisplayShot() {
-        GdkWindow* root = gdk_get_default_root_window();
-        pixbuf_ =
-            gdk_pixbuf_get_from_window(root, 0, 0, gdk_window_get_width(root), gdk_window_get_height(root));
-    }
-    ~DisplayShot() {
-        if (pixbuf_) g_object_unref(pixbuf_);
-    }
-    DisplayShot(const DisplayShot&) = delete;
-    DisplayShot& operator=(const DisplayShot&) = delete;
-
-    explicit operator bool() const { return pixbuf_ != nullptr; }
-    // At a display point, from the top left.
-    Rgb At(int x, int y) const {
-        const guchar* pixel = gdk_pixbuf_get_pixels(pixbuf_) + y * gdk_pixbuf_get_rowstride(pixbuf_) +
-                              x * gdk_pixbuf_get_n_channels(pixbuf_);
-        return {pixel[0], pixel[1], pixel[2]};
-    }
-    bool Save(const std::string& file) const {
-        return gdk_pixbuf_save(pixbuf_, file.c_str(), "png", nullptr, nullptr);
-    }
-
-  private:
-    GdkPixbuf* pixbuf_ = nullptr;
-};
 
 // The game's whole screen one colour, with a web view on an object that survives scene changes.
 class WebViewWindowTest : public WindowTest {

@@ -1,8 +1,11 @@
 """The object template "Prefabs/QuorbitContainer": the Quorbit overlay over the game, laid out for
 the 1280 x 720 design. The start-up instantiates it once; its root survives scene changes.
 
-Drawing order is child order: the dimming layer, the banner, the forms and popups, the small-window
-layer with its windows, the platform button, then the web page panel over everything."""
+Drawing order is child order: the platform button, the dimming layer, the banner and the forms, the
+small-window layer, the popups and windows over it, then the web page panel over everything."""
+
+import json
+import os
 
 import ui
 from jsonkit import button, call, comp, image, obj, rect, ref, rgb, set_active, stretched, text
@@ -17,6 +20,17 @@ BLUE = rgb("#1d6fa3")
 GREY = rgb("#5c677d")
 WHITE = rgb("#ffffff")
 DIM = [0.11, 0.16, 0.21, 0.6]
+
+# The platform's own seed, authored by hand beside the generated content: the guest is shown the
+# bronze badge under the name and text the account is shown it by.
+SEED = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "platform", "seed.json")
+
+
+def _bronze_badge():
+    with open(SEED, encoding="utf-8") as f:
+        seed = json.load(f)
+    return next(b for game in seed["games"] for b in game["badges"] if b["tag"] == "bronzeBadge")
+
 
 # Where the platform button's centre sits when shown: in the top left corner, where neither the rooms'
 # buttons, the quest popups (top middle), the menu's title nor the sound button (top right) are.
@@ -182,8 +196,9 @@ def _badge_popup():
 
 def _prompt(name, title, body, sign_in, create):
     return _window(name, (560, 340), [
-        obj("Logo", [rect(0, 112, 120, 80), image(Q + "logo", raycast=False)]),
-        loc("Title", title, 0, 120, 320, 40, 24, NAVY, spanish_size=22),
+        # The logo stands left of the title, clear of its longest (Spanish) line.
+        obj("Logo", [rect(-222, 120, 72, 48), image(Q + "logo", raycast=False)]),
+        loc("Title", title, 16, 120, 360, 40, 24, NAVY, spanish_size=22),
         # The Spanish texts run a line longer: smaller, and a little lower.
         loc("Text", body, 0, 36, 480, 100, 20, ui.INK, spanish_size=18, spanish_at=(0, 28)),
         loc_button("SignInButton", "SignInButton", -124, -96, 232, 56, [manager(sign_in)], 20, 18),
@@ -303,6 +318,7 @@ def _main_loading_panel():
 def _manager_fields():
     def panel(name):
         return ref(f"{ROOT}/{name}", "SimplePanel")
+    bronze = _bronze_badge()
     return {
         "inMainScene": False,
         "delayBeforeShowingMainButton": 1.0,
@@ -331,10 +347,10 @@ def _manager_fields():
         "passwordField": ref(ROOT + "/SignInPanel/PasswordField", "InputField"),
         "emailSuccessObject": ref(ROOT + "/EmailCertificateNotification/SuccessMark"),
         "emailFailObject": ref(ROOT + "/EmailCertificateNotification/FailMark"),
-        "bronzeBadgeTitle": "Bronze badge",
-        "bronzeBadgeDesc": "You finished your first task in Orrin's apartment! Sign in to keep this badge.",
-        "bronzeBadgeTitle_sp": "Insignia de bronce",
-        "bronzeBadgeDesc_sp": "¡Terminaste tu primera tarea en el apartamento de Orrin! Inicia sesión para conservarla.",
+        "bronzeBadgeTitle": bronze["title"],
+        "bronzeBadgeDesc": bronze["description"],
+        "bronzeBadgeTitle_sp": bronze["title_sp"],
+        "bronzeBadgeDesc_sp": bronze["description_sp"],
         "bronzeBadgeSprite": Q + "bronze_badge",
         "zipDebugText": ref(ROOT + "/ZipDebug", "Text"),
     }
@@ -355,10 +371,15 @@ def quorbit_container():
     return obj(ROOT, [ui.canvas(ORDER_OVERLAY), comp("TarnLocalizationManager", {"canvas": ref(ROOT)})], [
         obj("QuorbitContainer", [comp("QuorbitUIManager", _manager_fields()),
                                  comp("WebViewController", _web_view_fields())]),
+        # The button dims with the game when a window is up: a tap there closes the overlay.
+        _platform_button(),
+        _main_loading_panel(),
         _dimming("OverlayFade", manager("Darkener_OnTap")),
         _banner(),
         _sign_in_panel(),
         _main_menu_panel(),
+        # Dims the form or the menu under a popup that comes up over it.
+        _dimming("WindowFade", manager("WindowDarkener_OnTap")),
         _badge_popup(),
         _prompt("SignInPromptPopup", "SignInPromptTitle", "SignInPromptText", "SignInPrompt_SignInButton_OnTap",
                 "SignInPrompt_CreateAccountButton_OnTap"),
@@ -366,11 +387,8 @@ def quorbit_container():
                 "SignInPrompt_CreateAccountButton_OnTap"),
         _ad_popup(),
         *_location_windows(),
-        _dimming("WindowFade", manager("WindowDarkener_OnTap")),
         _chickenbox(),
         _notification(),
-        _platform_button(),
-        _main_loading_panel(),
         _web_panel(),
         obj("ZipDebug", [rect(-560, -344, 140, 24), text("", 12, GREY, 3)], active=False),
         obj("SocialNetwork", [comp("SocialNetworkController")]),
@@ -393,4 +411,7 @@ def story_milestones():
         listen("SilverBadgeEarned", "GiveSilverBadge"),
         listen("GoldBadgeEarned", "GiveGoldBadge"),
         listen("CertificateRequested", "RequestCertificate"),
+        # The story's own popups and text boxes: the overlay's badges wait for them.
+        listen("PreventInteraction", "StoryBusy"),
+        listen("AllowInteraction", "StoryFree"),
     ])

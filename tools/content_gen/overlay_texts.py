@@ -1,6 +1,7 @@
 """The Quorbit overlay's texts in English and Spanish: the localization file "TarnLocalizationFile".
 Each row is (key, English, Spanish); the overlay's labels name their key, and the code names "Welcome",
-"Hello", "SignIn?", "Email1" and "Email2" ("{address}" stands for the player's e-mail address)."""
+"Hello", "SignIn?", "Email1" and "Email2" ("{address}" stands for the player's e-mail address) and the
+sign-in error lines."""
 
 TEXTS = [
     ("Welcome", "Welcome back!", "¡Bienvenido de nuevo!"),
@@ -42,6 +43,15 @@ TEXTS = [
     ("CloseButton", "CLOSE", "CERRAR"),
     ("Loading", "Loading...", "Cargando..."),
     ("ErrorTitle", "Could not sign in", "No se pudo iniciar sesión"),
+    # The sign-in error lines; "{0}" stands for the platform's message or the status.
+    ("SignInTimeout", "Timeout", "Se agotó el tiempo de espera"),
+    ("LoginRefused", "Login Error: {0}", "Error al iniciar sesión: {0}"),
+    ("LoginStatus", "Login error: {0}", "Error al iniciar sesión (código {0})"),
+    ("SignInUnspecified", "Unspecified error", "Error no especificado"),
+    ("ProfileRefused", "Get Profile Error: {0}", "Error al obtener el perfil: {0}"),
+    ("ProfileStatus", "Couldn't get Profile. (Error code: {0})", "No se pudo obtener el perfil. (Código de error: {0})"),
+    ("RefreshRefused", "Error signing in! Try signing in manually.", "¡Error al iniciar sesión! Inicia sesión a mano."),
+    ("RefreshStatus", "Couldn't log in. (Error code: {0})", "No se pudo iniciar sesión. (Código de error: {0})"),
 ]
 
 KEYS = {key for key, _, _ in TEXTS}

@@ -14,12 +14,13 @@ DIM = rgb("#0b0e14", 0.6)
 
 # Canvas orders, bottom to top.
 ORDER_ROOM_UI = 2
+# The mute button, with the room's buttons: under every window that dims the screen.
+ORDER_AUDIO = 3
 ORDER_PUZZLE = 5
 ORDER_QUIZ = 10
 ORDER_PANELS = 20
 ORDER_POPUPS = 25
 ORDER_CONFIRM = 30
-ORDER_AUDIO = 90
 ORDER_FADER = 100
 
 UI = "Images/UI/"

@@ -141,6 +141,11 @@ void WebRequest::Finish(int result) {
         error_ = "Answer larger than " + std::to_string(maxResponseBytes_) + " bytes";
     } else if (curlResult != CURLE_OK) {
         error_ = curl_->error[0] ? curl_->error : curl_easy_strerror(curlResult);
+    }
+    if (!error_.empty()) {
+        // A transfer that broke after its status line has no answer to speak of.
+        headers_.erase("STATUS");
+        responseCode_ = -1;
     } else if (responseCode_ >= 400) {
         auto status = headers_.find("STATUS");
         error_ = status != headers_.end() ? status->second : "HTTP " + std::to_string(responseCode_);

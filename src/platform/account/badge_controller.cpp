@@ -25,6 +25,7 @@ void BadgeController::AddNewBadge(std::string _title, std::string _desc, std::st
 host::Routine BadgeController::loadBadgeImage(std::string URL, std::shared_ptr<Badge> newBadge) {
     ++loading_;
     loadingBadges = true;
+    const int generation = queueGeneration_;
     if (URL.find("http") != std::string::npos) {
         std::unique_ptr<host::WebRequest> request = host::WebRequest::Get(URL);
         while (!request->done()) co_yield host::NextFrame{};
@@ -37,8 +38,10 @@ host::Routine BadgeController::loadBadgeImage(std::string URL, std::shared_ptr<B
         // picture, as a failed download does.
         newBadge->image = host::LoadPicture(URL);
     }
-    currentBadgesQueue.push_back(newBadge);
-    host::Log::Info("Loaded new badge: " + newBadge->title);
+    if (generation == queueGeneration_) {
+        currentBadgesQueue.push_back(newBadge);
+        host::Log::Info("Loaded new badge: " + newBadge->title);
+    }
     loadingBadges = --loading_ > 0;
 }
 
@@ -65,6 +68,12 @@ void BadgeController::ConfirmedViewedBadge(const std::shared_ptr<Badge>& viewedB
 bool BadgeController::CheckForQueuedBadges() {
     CreateInstance();
     return !instance->currentBadgesQueue.empty() && instance->currentBadgesQueue.front();
+}
+
+void BadgeController::EmptyQueue() {
+    if (!instance) return;
+    instance->currentBadgesQueue.clear();
+    ++instance->queueGeneration_;
 }
 
 }  // namespace Corvane::Quorbit

@@ -46,6 +46,8 @@ class BadgeController : public host::Component {
     static std::shared_ptr<Badge> GetLatestBadge();
     static void ConfirmedViewedBadge(const std::shared_ptr<Badge>& viewedBadge);
     static bool CheckForQueuedBadges();
+    // Forgets the badges of the player who signed out, those still loading too.
+    static void EmptyQueue();
 
   private:
     host::Routine loadBadgeImage(std::string URL, std::shared_ptr<Badge> newBadge);
@@ -53,6 +55,8 @@ class BadgeController : public host::Component {
     // The overlay shows the queue once loading ends; a flag that the first finished load cleared
     // would let it show part of an answer and never the rest.
     int loading_ = 0;
+    // Counts the emptied queues: a load started before the last one ends without queueing.
+    int queueGeneration_ = 0;
 };
 
 }  // namespace Corvane::Quorbit

@@ -19,6 +19,7 @@ using Quorbit::EventManagerBase;
 namespace {
 
 constexpr int kOk = 200;
+constexpr int kProfileNotFound = 10604;
 
 // "code" as a decimal 32-bit integer; 0 when the body has none.
 int ResultCode(const host::Json& body) {
@@ -84,8 +85,15 @@ void WebComms::LoginResponse(const AWSResponseModel& response, int status, int c
 void WebComms::ProfileResponse(const AWSResponseModel& response, int status, int code) {
     if (status == kOk) {
         getProfileCode = code;
-        if (code == 10600) {
-            CurrentLudor::ParseUserData(response.apiResponse);
+        if (code == 10600) CurrentLudor::ParseUserData(response.apiResponse);
+        if (code == 10600 && CurrentLudor::luid.empty()) {
+            // A profile without a player id signs nobody in: the sign-in fails as for a missing
+            // profile.
+            host::Log::Warning("Profile without a player id");
+            CurrentLudor::ClearLudor();
+            getProfileCode = kProfileNotFound;
+            EventManagerBase::BadgeEventFailed();
+        } else if (code == 10600) {
             RegisterGame();
             Call(ads.LogIn);
         } else {

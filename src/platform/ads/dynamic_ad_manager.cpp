@@ -93,11 +93,13 @@ host::Routine DynamicAdManager::updateAdData(bool hardRefresh) {
 
 void DynamicAdManager::LogIn() {
     host::Log::Warning("User Logged In");
+    ++signInGeneration_;
     StartRoutine(updateAdData(true));
 }
 
 void DynamicAdManager::LogOut() {
     host::Log::Warning("User Logged Out");
+    ++signInGeneration_;
     adData.clear();
     for (const host::Ref<DynamicAd>& ad : ads)
         if (ad) ad->SetToDefaults();
@@ -131,9 +133,12 @@ void DynamicAdManager::DownloadTexture(const std::string& URL,
 host::Routine DynamicAdManager::downloadTexture(std::string URL,
                                                 std::function<void(const host::Texture&)> callback) {
     if (URL.find("http") == std::string::npos) co_return;
+    const int generation = signInGeneration_;
     std::unique_ptr<host::WebRequest> request = host::WebRequest::Get(URL);
     while (!request->done()) co_yield host::NextFrame{};
-    if (request->isError()) {
+    if (generation != signInGeneration_) {
+        host::Log::Info("Dropped a picture asked for before the last sign-in or sign-out");
+    } else if (request->isError()) {
         host::Log::Warning("Problem downloading image: " + request->error());
         callback(host::Texture());
     } else {

@@ -77,6 +77,9 @@ class DynamicAdManager : public host::Component {
     std::vector<std::string> adIds;
     std::map<std::string, host::Json> adData;
     bool findingAds = false;
+    // Counts sign-ins and sign-outs: a picture asked for before the last one belongs to another
+    // region and is dropped.
+    int signInGeneration_ = 0;
 };
 
 }  // namespace Corvane::Quorbit

@@ -27,10 +27,10 @@ void TarnLocalizationManager::Awake() {
     LoadLocalizedText(kLocalizationFile);
 }
 
-std::string TarnLocalizationManager::GetLocalizedValue(const std::string& key) const {
+std::string TarnLocalizationManager::GetLocalizedValue(const std::string& key, Language language) const {
     auto found = localizedText.find(key);
     if (found == localizedText.end()) return missingTextString;
-    return found->second[static_cast<std::size_t>(_shownLanguage)];
+    return found->second[static_cast<std::size_t>(language)];
 }
 
 void TarnLocalizationManager::SetGameLanguage(int currentLanguage) {
@@ -47,7 +47,8 @@ void TarnLocalizationManager::SetGameLanguage(int currentLanguage) {
 void TarnLocalizationManager::GetAllTextObjects() {
     allTextObjects.clear();
     if (!canvas) return;
-    for (TarnLocalizedText* label : canvas->GetComponentsInChildren<TarnLocalizedText>())
+    // Hidden windows too: a label shown later is already in the language shown.
+    for (TarnLocalizedText* label : canvas->GetComponentsInChildren<TarnLocalizedText>(true))
         allTextObjects.emplace_back(label);
 }
 
@@ -77,6 +78,10 @@ void TarnLocalizationManager::LoadLocalizedText(const std::string& fileName) {
 
 void TarnLocalizationManager::AddItems(const std::vector<LocalizationItem>& items) {
     for (const LocalizationItem& item : items) {
+        if (item.Key.empty()) {
+            host::Log::Error("Localization item without a key skipped: " + item.English);
+            continue;
+        }
         // The first item with a key wins.
         if (!localizedText.try_emplace(item.Key, std::vector{item.English, item.Spanish}).second) {
             host::Log::Error(item.Key);

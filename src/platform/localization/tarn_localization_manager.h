@@ -33,7 +33,11 @@ class TarnLocalizationManager : public host::Component {
     void Awake() override;
     void Start() override { SetAllTextObjects(); }
 
-    std::string GetLocalizedValue(const std::string& key) const;
+    std::string GetLocalizedValue(const std::string& key) const {
+        return GetLocalizedValue(key, _shownLanguage);
+    }
+    // The text of `key` in `language`, whichever is shown.
+    std::string GetLocalizedValue(const std::string& key, Language language) const;
     // 0 for English, 1 for Spanish; any other value is refused with a warning.
     void SetGameLanguage(int currentLanguage);
     void GetAllTextObjects();

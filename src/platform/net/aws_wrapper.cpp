@@ -15,6 +15,8 @@ namespace Corvane::Net {
 namespace {
 
 constexpr std::string_view kHashAlphabet = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr int kDefaultHashLength = 10;
+constexpr int kDrawsPerLength = 64;
 const char* const kRefused = "Platform off: plain http is allowed only to this machine, refused root ";
 
 // Waits for the transfer while the frame time it has taken stays within the time-out. The time-out
@@ -66,7 +68,8 @@ void AWSWrapper::CreateInstance() {
 }
 
 // Drawn again while it equals the hash of a call queued or running, so answers never mix up two
-// calls.
+// calls. A length below one would draw the empty hash for ever: the default serves instead, and a
+// length whose hashes all seem taken grows by one now and then.
 std::string AWSWrapper::GenerateApiCallHashString() {
     std::string hash;
     auto queued = [&] {
@@ -74,12 +77,14 @@ std::string AWSWrapper::GenerateApiCallHashString() {
                             std::ranges::any_of(instance->apiQueue,
                                                 [&](const auto& call) { return call.first == hash; }));
     };
-    do {
+    int length = apiCallHashLength > 0 ? apiCallHashLength : kDefaultHashLength;
+    for (int draw = 1;; ++draw) {
         hash.clear();
-        for (int i = 0; i < apiCallHashLength; ++i)
+        for (int i = 0; i < length; ++i)
             hash += kHashAlphabet[host::Random::Range(0, static_cast<int>(kHashAlphabet.size()))];
-    } while (queued());
-    return hash;
+        if (!queued()) return hash;
+        if (draw % kDrawsPerLength == 0) ++length;
+    }
 }
 
 void AWSWrapper::Log(const std::string& message) {

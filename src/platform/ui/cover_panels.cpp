@@ -10,6 +10,12 @@ void CatchTaps(const host::Ref<host::CanvasGroup>& group, bool catchTaps) {
     if (group) group->blocksRaycasts = catchTaps;
 }
 
+// A cover with a button of its own takes its taps only while shown.
+void TakeInput(const host::Ref<host::CanvasGroup>& group, bool take) {
+    CatchTaps(group, take);
+    if (group) group->interactable = take;
+}
+
 }  // namespace
 
 void LoadingPanel::Awake() {
@@ -27,6 +33,11 @@ void LoadingPanel::Hide() {
     Play(showTween, false);
 }
 
+void LoadingPanel::HideAtOnce() {
+    if (showTween) showTween->SetTweenFactor(0);
+    Hide();
+}
+
 void ErrorPanel::Start() {
     showTween = GetComponent<TweenAlpha_Vask>();
     canvasGroup = GetComponent<host::CanvasGroup>();
@@ -35,13 +46,13 @@ void ErrorPanel::Start() {
 void ErrorPanel::Show(const std::string& errorMessage) {
     if (errorLabel) errorLabel->SetText(errorMessage);
     showing_ = true;
-    CatchTaps(canvasGroup, true);
+    TakeInput(canvasGroup, true);
     Play(showTween, true);
 }
 
 void ErrorPanel::Hide() {
     showing_ = false;
-    CatchTaps(canvasGroup, false);
+    TakeInput(canvasGroup, false);
     Play(showTween, false);
 }
 

@@ -17,6 +17,8 @@ class LoadingPanel : public host::Component {
 
     void Show();
     void Hide();
+    // Hidden without its fade.
+    void HideAtOnce();
 
   private:
     host::Ref<TweenAlpha_Vask> showTween;

@@ -4,11 +4,14 @@
 #include "host/engine.h"
 #include "host/log.h"
 #include "host/settings.h"
+#include "platform/account/badge_controller.h"
 #include "platform/account/current_ludor.h"
 #include "platform/account/event_manager_base.h"
 #include "platform/account/game_identifiers.h"
 #include "platform/account/web_comms.h"
+#include "platform/localization/tarn_localization_manager.h"
 #include "platform/net/api_error_messages.h"
+#include "platform/ui/sign_in_error.h"
 #include "platform/web/platform_site.h"
 
 namespace Corvane::Quorbit {
@@ -19,6 +22,16 @@ using Corvane::Net::WebComms;
 namespace {
 
 constexpr const char* kInitialSceneLoad = "InitialSceneLoad";
+constexpr const char* kButtonReturn = "ButtonReturn";
+// The sign-in error lines of the localization file.
+constexpr const char* kTimeout = "SignInTimeout";
+constexpr const char* kLoginRefused = "LoginRefused";
+constexpr const char* kLoginStatus = "LoginStatus";
+constexpr const char* kUnspecified = "SignInUnspecified";
+constexpr const char* kProfileRefused = "ProfileRefused";
+constexpr const char* kProfileStatus = "ProfileStatus";
+constexpr const char* kRefreshRefused = "RefreshRefused";
+constexpr const char* kRefreshStatus = "RefreshStatus";
 constexpr const char* kEmailKey = "Vask_Email";
 constexpr const char* kAccessTokenKey = "accessToken";
 constexpr const char* kRefreshTokenKey = "refreshToken";
@@ -116,36 +129,33 @@ void QuorbitUIManager::LoginButton_OnTap() {
 
 void QuorbitUIManager::HandleLoginRequestResponse(bool responseTimeout, int statusCode, int responseCode) {
     loginLoading = false;
-    std::string message;
-    if (responseTimeout) {
-        message = "Timeout";
-    } else if (statusCode == 200) {
-        if (responseCode == 10500) {
-            WebComms::GetProfile();
-            return;
-        }
-        message = "Login Error: " + APIErrorMessages::GetErrorMessage(responseCode);
-    } else if (statusCode != -1) {
-        message = "Login error: " + std::to_string(statusCode);
-    } else {
-        message = "Unspecified error";
+    if (!responseTimeout && statusCode == 200 && responseCode == 10500) {
+        WebComms::GetProfile();
+        return;
     }
-    UnsuccessfulLogin(message);
+    if (responseTimeout)
+        UnsuccessfulLogin({kTimeout, "", false});
+    else if (statusCode == 200)
+        UnsuccessfulLogin({kLoginRefused, APIErrorMessages::GetErrorMessage(responseCode), true});
+    else if (statusCode != -1)
+        UnsuccessfulLogin({kLoginStatus, std::to_string(statusCode), RefusedStatus(statusCode)});
+    else
+        UnsuccessfulLogin({kUnspecified, "", false});
     EventManagerBase::BadgeEventFailed();
 }
 
+// An unanswered profile request ends the sign-in as an unanswered sign-in does, or it would stay
+// under way for the rest of the run.
 void QuorbitUIManager::HandleGetProfileResponse(bool responseTimeout, int statusCode, int responseCode) {
     if (responseTimeout) {
         host::Log::Info("Timeout on GetProfile()");
-        if (autoLoginActive) EndAutoLoginUnanswered();
-        return;
-    }
-    if (statusCode == 200 && responseCode == 10600) {
+        UnsuccessfulLogin({kTimeout, "", false});
+    } else if (statusCode == 200 && responseCode == 10600) {
         autoLoginActive ? OnSuccessfulAutoLogin() : OnSuccessfulLogin();
     } else if (statusCode == 200) {
-        UnsuccessfulLogin("Get Profile Error: " + APIErrorMessages::GetErrorMessage(responseCode));
+        UnsuccessfulLogin({kProfileRefused, APIErrorMessages::GetErrorMessage(responseCode), true});
     } else {
-        UnsuccessfulLogin("Couldn't get Profile. (Error code: " + std::to_string(statusCode) + ")");
+        UnsuccessfulLogin({kProfileStatus, std::to_string(statusCode), RefusedStatus(statusCode)});
     }
 }
 
@@ -153,13 +163,11 @@ void QuorbitUIManager::HandleRequestRefreshTokenResponse(bool responseTimeout, i
                                                          int responseCode) {
     if (responseTimeout) {
         host::Log::Info("Timeout on RequestRefreshToken()");
-        if (autoLoginActive) EndAutoLoginUnanswered();
-        return;
-    }
-    if (statusCode == 200) {
-        if (responseCode != 10900) UnsuccessfulLogin("Error signing in! Try signing in manually.");
+        UnsuccessfulLogin({kTimeout, "", false});
+    } else if (statusCode == 200) {
+        if (responseCode != 10900) UnsuccessfulLogin({kRefreshRefused, "", true});
     } else {
-        UnsuccessfulLogin("Couldn't log in. (Error code: " + std::to_string(statusCode) + ")");
+        UnsuccessfulLogin({kRefreshStatus, std::to_string(statusCode), RefusedStatus(statusCode)});
     }
 }
 
@@ -181,28 +189,33 @@ void QuorbitUIManager::OnSuccessfulAutoLogin() {
     WebComms::loggingIn = false;
 }
 
-void QuorbitUIManager::UnsuccessfulLogin(const std::string& errorMessage) {
-    host::Log::Info(errorMessage);
-    StoreTokens("", "");
+void QuorbitUIManager::UnsuccessfulLogin(const SignInError& error) {
+    host::Log::Info(error.Text(Language::ENGLISH));
+    if (error.refused) StoreTokens("", "");
     WebComms::ClearLogin();
-    if (signInLoadingPanel) signInLoadingPanel->Hide();
-    // A refused automatic sign-in just leaves the player signed out.
-    if (!autoLoginActive && signInErrorPanel) signInErrorPanel->Show(errorMessage);
+    ClearPassword();
+    // Gone at once: the error comes in where the cover was, not through it.
+    if (signInLoadingPanel) signInLoadingPanel->HideAtOnce();
+    // A failed automatic sign-in just leaves the player signed out.
+    if (!autoLoginActive && signInErrorPanel) {
+        const TarnLocalizationManager* table = TarnLocalizationManager::instance.get();
+        signInErrorPanel->Show(error.Text(table ? table->GameLanguage() : Language::ENGLISH));
+    }
     autoLoginActive = false;
     StartInitialSceneLoad();
     WebComms::loggingIn = false;
 }
 
-void QuorbitUIManager::EndAutoLoginUnanswered() {
-    autoLoginActive = false;
-    WebComms::ClearLogin();
-    StartInitialSceneLoad();
-    WebComms::loggingIn = false;
+void QuorbitUIManager::ClearPassword() {
+    if (passwordField) passwordField->SetText("");
 }
 
 void QuorbitUIManager::SignOutButton_OnTap() {
     host::Credentials::Store(kAccessTokenKey, "");
     WebComms::BasicLogout();
+    // Nothing of this player is left for the next one on the device.
+    ClearPassword();
+    BadgeController::EmptyQueue();
     ShowSignedOutGreeting();
     if (quorbitButton) quorbitButton->HideInitials();
     if (mainMenuPanel) mainMenuPanel->Hide();
@@ -267,6 +280,13 @@ void QuorbitUIManager::ShowMainButton() {
     if (WebComms::loggingIn) return;
     StartRoutine(showMainButton());
     suppressMainButton = false;
+}
+
+void QuorbitUIManager::BringButtonBack() { StartRoutine(kButtonReturn, ButtonReturn()); }
+
+host::Routine QuorbitUIManager::ButtonReturn() {
+    co_yield host::WaitForSeconds{delayBeforeShowingMainButton};
+    if (!suppressMainButton) PlayButtonAppear();
 }
 
 host::Routine QuorbitUIManager::showMainButton() {

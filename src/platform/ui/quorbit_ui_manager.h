@@ -13,6 +13,7 @@
 #include "platform/ui/cover_panels.h"
 #include "platform/ui/overlay_fade_controller.h"
 #include "platform/ui/quorbit_button.h"
+#include "platform/ui/sign_in_error.h"
 #include "platform/ui/simple_panel.h"
 #include "platform/ui/vask_message_banner.h"
 #include "platform/web/web_view_controller.h"
@@ -145,6 +146,8 @@ class QuorbitUIManager : public host::Component {
     void ShowBadge(std::shared_ptr<Badge> newBadge, bool offline);
     void ShowOfflineBronzeBadge();
     void BadgePopupContinueButton_OnTap();
+    // While held, badges wait to be shown: the game has a popup of its own up.
+    void HoldPopups(bool hold) { popupsHeld_ = hold; }
 
     // Opening and closing the overlay, its dimming layers and windows.
     void MainButton_OnTap();
@@ -189,15 +192,14 @@ class QuorbitUIManager : public host::Component {
   private:
     void OnSuccessfulLogin();
     void OnSuccessfulAutoLogin();
-    void UnsuccessfulLogin(const std::string& errorMessage);
+    void UnsuccessfulLogin(const SignInError& error);
+    void ClearPassword();
     void SetMessageBanner_LoggedIn();
     void ShowSignedOutGreeting();
     void ShowSignedInGreeting();
     void StartInitialSceneLoad();
     // With the stored tokens of an earlier run, an automatic sign-in; else the signed-out start.
     void StartUp();
-    // An automatic sign-in that got no answer ends signed out, keeping the stored tokens.
-    void EndAutoLoginUnanswered();
     host::Routine WaitForBadges();
     void CloseOverlay();
     void HideWindows();
@@ -205,11 +207,16 @@ class QuorbitUIManager : public host::Component {
     void SetCertificateResult(bool sent);
     void PlayButtonAppear();
     void PlayButtonDisappear();
+    // The button a closed overlay took away comes back after the delay it first came in with.
+    void BringButtonBack();
+    host::Routine ButtonReturn();
     // Hands the API client the operations its answers call, and takes them back.
     void ConnectToClient();
     void DisconnectFromClient();
     // The sign-in form or the menu is open.
     bool FormOpen() const;
+
+    bool popupsHeld_ = false;
 };
 
 }  // namespace Corvane::Quorbit

@@ -15,13 +15,15 @@ void QuorbitUIManager::CheckForBadges() {
 }
 
 host::Routine QuorbitUIManager::WaitForBadges() {
-    while (BadgeController::loadingBadges || EventManagerBase::waitingForBadgeData)
+    while (BadgeController::loadingBadges || EventManagerBase::waitingForBadgeData || popupsHeld_)
         co_yield host::NextFrame{};
     if (std::shared_ptr<Badge> badge = BadgeController::GetLatestBadge()) ShowBadge(std::move(badge), false);
 }
 
 void QuorbitUIManager::ShowBadge(std::shared_ptr<Badge> newBadge, bool offline) {
     if (overlayFade) overlayFade->Darken();
+    // Over an open form or menu, the form dims under the popup too.
+    if (FormOpen() && windowFade) windowFade->Darken();
     if (badgePopup) badgePopup->ShowBadge(std::move(newBadge), offline);
 }
 
@@ -42,6 +44,7 @@ void QuorbitUIManager::BadgePopupContinueButton_OnTap() {
         ShowSignInPrompt();
         return;
     }
+    if (windowFade) windowFade->Undarken();
     if (!FormOpen() && overlayFade) overlayFade->Undarken();
 }
 

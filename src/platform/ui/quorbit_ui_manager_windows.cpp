@@ -70,7 +70,12 @@ void QuorbitUIManager::CloseOverlay() {
     HidePanel(locationServicesOffWindow);
     HidePanel(emailCertificateChickenbox);
     HidePanel(emailCertificateNotification);
-    if (!inMainScene) PlayButtonDisappear();
+    // A stale error would cover the form when it opens again.
+    if (signInErrorPanel) signInErrorPanel->Hide();
+    if (!inMainScene) {
+        PlayButtonDisappear();
+        BringButtonBack();
+    }
     SetDark(overlayFade, false);
     SetDark(windowFade, false);
 }

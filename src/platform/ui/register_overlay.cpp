@@ -100,7 +100,9 @@ void RegisterGameHooks(host::Registry& r) {
         .Op("GiveBronzeBadge", &StoryMilestones::GiveBronzeBadge)
         .Op("GiveSilverBadge", &StoryMilestones::GiveSilverBadge)
         .Op("GiveGoldBadge", &StoryMilestones::GiveGoldBadge)
-        .Op("RequestCertificate", &StoryMilestones::RequestCertificate);
+        .Op("RequestCertificate", &StoryMilestones::RequestCertificate)
+        .Op("StoryBusy", &StoryMilestones::StoryBusy)
+        .Op("StoryFree", &StoryMilestones::StoryFree);
     r.Component<Corvane::Quorbit::SocialNetworkController>("SocialNetworkController");
 }
 

@@ -39,11 +39,17 @@ std::string Origin(std::string_view url) {
     const std::size_t schemeEnd = url.find("://");
     if (schemeEnd == std::string_view::npos || schemeEnd == 0) return "";
     const std::size_t authorityStart = schemeEnd + 3;
+    // Browsers end the host at a backslash as at a slash.
     std::string_view authority =
-        url.substr(authorityStart, url.find_first_of("/?#", authorityStart) - authorityStart);
+        url.substr(authorityStart, url.find_first_of("/\\?#", authorityStart) - authorityStart);
     if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos)
         authority.remove_prefix(at + 1);
-    return Lower(url.substr(0, schemeEnd)) + "://" + Lower(authority);
+    const std::string scheme = Lower(url.substr(0, schemeEnd));
+    std::string host = Lower(authority);
+    // The port a scheme takes anyway names the same site.
+    const std::string_view defaultPort = scheme == "https" ? ":443" : scheme == "http" ? ":80" : "";
+    if (!defaultPort.empty() && host.ends_with(defaultPort)) host.resize(host.size() - defaultPort.size());
+    return scheme + "://" + host;
 }
 
 std::string WithoutQuery(std::string_view url) { return std::string(url.substr(0, url.find_first_of("?#"))); }

@@ -188,6 +188,20 @@ TEST_F(AdManagerTest, APictureArrivingAfterItsViewWentGoesOnlyToTheViewsStillThe
     EXPECT_EQ(kept->loadedText, "Kept default text");
 }
 
+// A picture asked for while signed in that arrives after the sign-out belongs to the player's
+// region: the view keeps its defaults.
+TEST_F(AdManagerTest, APictureAskedForBeforeASignOutIsDropped) {
+    auto* tile = View<adstest::GantrixDynamicAd>("Tile", "1");
+    SearchAndUpdate();
+    Delay("/static/ad-toolbox-tile.svg", 200);
+    manager->ProcessReturnData(host::Json{{"adid", "1"}, {"URL", StaticAddress("ad-toolbox-tile.svg")}});
+    manager->LogOut();
+    ASSERT_TRUE(StepUntil([&] { return LogHas("Dropped a picture asked for before the last sign-in"); }));
+    Step(5);
+    EXPECT_EQ(tile->loadedMainImage, tile->defaultMainImage);
+    EXPECT_EQ(tile->loadedText, tile->defaultText);
+}
+
 TEST_F(AdManagerTest, TheMainMenuTilesOpenAfterRealSecondsEvenWhilePaused) {
     auto* tile = View<adstest::QuorbitLayerAd>("Tile", "2");
     manager->mainMenuAds = {tile};

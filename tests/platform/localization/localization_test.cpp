@@ -189,6 +189,21 @@ TEST_F(LocalizationTest, TheFirstItemOfADuplicatedKeyWins) {
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Data loaded, dictionary contains: 2 entries"));
 }
 
+TEST_F(LocalizationTest, AnItemWithoutAKeyIsLoggedAndSkipped) {
+    WriteLocalization(R"([
+        {"English": "Nameless", "Spanish": "Sin nombre"},
+        {"Key": "", "English": "Blank key", "Spanish": "Clave vacía"},
+        {"Key": "Hello", "English": "Hello!", "Spanish": "¡Hola!"}
+    ])");
+    TarnLocalizationManager* manager = Manager({});
+    EXPECT_EQ(manager->localizedText.count(""), 0u);
+    EXPECT_EQ(manager->GetLocalizedValue(""), "Localized text not found");
+    EXPECT_EQ(log.Texts(LogLevel::Error),
+              (std::vector<std::string>{"Localization item without a key skipped: Nameless",
+                                        "Localization item without a key skipped: Blank key"}));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Data loaded, dictionary contains: 1 entries"));
+}
+
 TEST_F(LocalizationTest, AMissingOrUnreadableFileLeavesAnEmptyTableAndIsStillReady) {
     struct Case {
         const char* name;
@@ -209,6 +224,15 @@ TEST_F(LocalizationTest, AMissingOrUnreadableFileLeavesAnEmptyTableAndIsStillRea
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_EQ(errors[0].rfind(c.error, 0), 0u) << errors[0];
     }
+}
+
+TEST_F(LocalizationTest, ALabelHiddenAtStartFollowsTheLanguageToo) {
+    WriteLocalization(kItems);
+    Label({"SignIn", false, false, false})->gameObject()->SetActive(false);
+    TarnLocalizationManager* manager = Manager({});
+    Step();
+    manager->SetGameLanguage(1);
+    EXPECT_EQ(TextOf("SignIn").text, "Iniciar sesión");
 }
 
 TEST_F(LocalizationTest, ALabelAddedLaterIsFilledOnlyThroughSetKey) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "host/files.h"
 #include "host/random.h"
 #include "host/time.h"
@@ -240,6 +242,23 @@ TEST_F(PipelineTest, AHashEqualToOneInUseIsDrawnAgain) {
     EXPECT_NE(first, second);
     EXPECT_NE(third, first);
     EXPECT_NE(third, second);
+}
+
+// Lengths that leave no free hash, or none at all, still give every queued call its own.
+TEST_F(PipelineTest, HashLengthsTooShortForTheQueueStillGiveDistinctHashes) {
+    const int previous = AWSWrapper::apiCallHashLength;
+    for (const int length : {0, -3, 1}) {
+        SCOPED_TRACE(length);
+        AWSWrapper::apiCallHashLength = length;
+        std::set<std::string> hashes;
+        for (int call = 0; call < 70; ++call) hashes.insert(AWSWrapper::ApiCall(Post("/many")));
+        EXPECT_EQ(hashes.size(), 70u);
+        EXPECT_FALSE(hashes.contains(""));
+        if (length <= 0) {
+            EXPECT_EQ(hashes.begin()->size(), 10u);
+        }
+    }
+    AWSWrapper::apiCallHashLength = previous;
 }
 
 TEST_F(PipelineTest, APlainHttpRootOffThisMachineKeepsThePlatformOff) {

@@ -21,6 +21,7 @@
 #include "platform/account/event_manager_base.h"
 #include "platform/account/web_comms.h"
 #include "platform/localization/tarn_localization_manager.h"
+#include "platform/localization/tarn_localized_text.h"
 #include "platform/net/api_error_messages.h"
 #include "platform/support/platform_fixture.h"
 #include "platform/ui/quorbit_ui_manager.h"

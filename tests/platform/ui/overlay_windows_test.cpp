@@ -92,7 +92,9 @@ TEST_F(OverlayWindowsTest, TheDarkLayerTurnsTheOfflineBadgeIntoTheInvitationThen
     manager->ShowOfflineBronzeBadge();
     EXPECT_TRUE(Showing("BadgePopup"));
     EXPECT_TRUE(Dark("OverlayFade"));
-    EXPECT_EQ(TextAt("BadgePopup/Title"), "Bronze badge");
+    // The name and text the platform gives the account's bronze badge.
+    EXPECT_EQ(TextAt("BadgePopup/Title"), "Bronze: Handy Start");
+    EXPECT_EQ(TextAt("BadgePopup/Description"), "You got Orrin up and ready for the day.");
     EXPECT_EQ(Find<host::Image>("BadgePopup/Picture")->sprite.name(), "bronze_badge");
 
     TapOutsideTheWindows();
@@ -361,4 +363,24 @@ TEST_F(OverlayWindowsTest, EscapeClosesTheSignInErrorThenTheFormEndingTheEdit) {
     ASSERT_TRUE(manager->CloseTopWindow());
     EXPECT_FALSE(Showing("SignInPanel"));
     EXPECT_EQ(host::InputField::Focused(), nullptr);
+}
+
+// Every label of the template takes the language shown, those of windows hidden or authored
+// inactive (the all-certificates send button) too.
+TEST_F(OverlayWindowsTest, EveryLabelFollowsTheLanguageShownOrNot) {
+    auto* table = overlay->GetComponent<Corvane::Quorbit::TarnLocalizationManager>();
+    ASSERT_NE(table, nullptr);
+    table->SetGameLanguage(1);
+    EXPECT_FALSE(overlay->Find("EmailCertificateChickenbox/SendAllButton")->activeSelf());
+    EXPECT_EQ(TextAt("EmailCertificateChickenbox/SendAllButton/Label"), "ENVIAR");
+    const auto labels = overlay->GetComponentsInChildren<Corvane::Quorbit::TarnLocalizedText>(true);
+    ASSERT_GT(labels.size(), 30u);
+    for (const auto* label : labels) {
+        SCOPED_TRACE(label->gameObject()->Path());
+        if (label->suppress) continue;
+        std::string spanish = table->GetLocalizedValue(label->key);
+        // Nobody is signed in: the certificate messages name no address.
+        if (const size_t at = spanish.find("{address}"); at != std::string::npos) spanish.erase(at, 9);
+        EXPECT_EQ(label->GetComponent<host::Text>()->text, spanish);
+    }
 }

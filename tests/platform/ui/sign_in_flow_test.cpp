@@ -22,28 +22,38 @@ class SignInFlowTest : public overlaytest::OverlayTest {
     bool CoverUp() { return Find<host::CanvasGroup>("SignInPanel/SignInLoadingPanel")->blocksRaycasts; }
 };
 
-// Every way a sign-in fails, and what the player reads in the error panel.
-TEST_F(SignInFlowTest, EachFailureShowsItsTextAndClearsTheTokens) {
+// Every way a sign-in fails, what the player reads in the error panel, and whether the stored
+// tokens go: only when the platform refused, never when it did not answer or had a server error.
+TEST_F(SignInFlowTest, EachFailureShowsItsTextAndKeepsTheStoredTokensUnlessRefused) {
     struct Case {
         const char* name;
         std::function<void(Manager&)> answer;
         std::string text;
+        bool erases;
     };
     const Case cases[] = {
-        {"login time-out", [](Manager& m) { m.HandleLoginRequestResponse(true, -1, 0); }, "Timeout"},
+        {"login time-out", [](Manager& m) { m.HandleLoginRequestResponse(true, -1, 0); }, "Timeout", false},
         {"login refused", [](Manager& m) { m.HandleLoginRequestResponse(false, 200, 10503); },
-         "Login Error: " + APIErrorMessages::GetErrorMessage(10503)},
-        {"login status", [](Manager& m) { m.HandleLoginRequestResponse(false, 500, 0); }, "Login error: 500"},
+         "Login Error: " + APIErrorMessages::GetErrorMessage(10503), true},
+        {"login server error", [](Manager& m) { m.HandleLoginRequestResponse(false, 500, 0); },
+         "Login error: 500", false},
+        {"login not allowed", [](Manager& m) { m.HandleLoginRequestResponse(false, 403, 0); },
+         "Login error: 403", true},
         {"login no answer", [](Manager& m) { m.HandleLoginRequestResponse(false, -1, 0); },
-         "Unspecified error"},
+         "Unspecified error", false},
+        {"profile time-out", [](Manager& m) { m.HandleGetProfileResponse(true, -1, 0); }, "Timeout", false},
         {"profile refused", [](Manager& m) { m.HandleGetProfileResponse(false, 200, 10903); },
-         "Get Profile Error: Ivalid access token"},
+         "Get Profile Error: Ivalid access token", true},
         {"profile status", [](Manager& m) { m.HandleGetProfileResponse(false, 404, 0); },
-         "Couldn't get Profile. (Error code: 404)"},
+         "Couldn't get Profile. (Error code: 404)", true},
+        {"profile server error", [](Manager& m) { m.HandleGetProfileResponse(false, 503, 0); },
+         "Couldn't get Profile. (Error code: 503)", false},
+        {"refresh time-out", [](Manager& m) { m.HandleRequestRefreshTokenResponse(true, -1, 0); }, "Timeout",
+         false},
         {"refresh refused", [](Manager& m) { m.HandleRequestRefreshTokenResponse(false, 200, 10903); },
-         "Error signing in! Try signing in manually."},
+         "Error signing in! Try signing in manually.", true},
         {"refresh status", [](Manager& m) { m.HandleRequestRefreshTokenResponse(false, 502, 0); },
-         "Couldn't log in. (Error code: 502)"},
+         "Couldn't log in. (Error code: 502)", false},
     };
     Open();
     for (const Case& c : cases) {
@@ -53,19 +63,35 @@ TEST_F(SignInFlowTest, EachFailureShowsItsTextAndClearsTheTokens) {
         WebComms::accessToken = "access-0001";
         WebComms::refreshToken = "refresh-0001";
         WebComms::loggingIn = true;
+        Find<host::InputField>("SignInPanel/PasswordField")->SetText("wrong-password");
         Find<Corvane::Quorbit::UI::LoadingPanel>("SignInPanel/SignInLoadingPanel")->Show();
+        Step(20);
         c.answer(*manager);
         EXPECT_EQ(TextAt("SignInPanel/SignInErrorPanel/Message"), c.text);
         EXPECT_TRUE(Find<host::CanvasGroup>("SignInPanel/SignInErrorPanel")->blocksRaycasts);
         EXPECT_FALSE(CoverUp());
-        EXPECT_EQ(Stored("accessToken"), "");
-        EXPECT_EQ(Stored("refreshToken"), "");
+        EXPECT_EQ(Alpha("SignInPanel/SignInLoadingPanel"), 0) << "the cover goes before the error comes";
+        EXPECT_EQ(Stored("accessToken"), c.erases ? "" : "old-access");
+        EXPECT_EQ(Stored("refreshToken"), c.erases ? "" : "old-refresh");
         EXPECT_EQ(WebComms::accessToken, "");
         EXPECT_EQ(WebComms::refreshToken, "");
         EXPECT_FALSE(WebComms::loggingIn);
+        EXPECT_EQ(Find<host::InputField>("SignInPanel/PasswordField")->text(), "");
         EXPECT_TRUE(manager->showingMainButtonCoroutine) << "the initial-scene routine runs again";
         EXPECT_TRUE(log.Contains(LogLevel::Info, c.text));
     }
+}
+
+// The same lines in Spanish, from the localization file; the log keeps them in English.
+TEST_F(SignInFlowTest, TheErrorLineFollowsTheLanguageShown) {
+    Open();
+    overlay->GetComponent<Corvane::Quorbit::TarnLocalizationManager>()->SetGameLanguage(1);
+    manager->HandleLoginRequestResponse(false, 200, 10504);
+    EXPECT_EQ(TextAt("SignInPanel/SignInErrorPanel/Message"), "Error al iniciar sesión: Invalid password");
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Login Error: Invalid password"));
+    manager->HandleGetProfileResponse(false, 500, 0);
+    EXPECT_EQ(TextAt("SignInPanel/SignInErrorPanel/Message"),
+              "No se pudo obtener el perfil. (Código de error: 500)");
 }
 
 TEST_F(SignInFlowTest, ALoginFailureEndsTheWaitForBadgeData) {
@@ -75,26 +101,35 @@ TEST_F(SignInFlowTest, ALoginFailureEndsTheWaitForBadgeData) {
     EXPECT_FALSE(Corvane::Quorbit::EventManagerBase::waitingForBadgeData);
 }
 
-TEST_F(SignInFlowTest, TimeOutsOfProfileAndRefreshAreOnlyLogged) {
-    Open();
-    WebComms::loggingIn = true;
-    WebComms::accessToken = "access-0001";
-    Find<Corvane::Quorbit::UI::LoadingPanel>("SignInPanel/SignInLoadingPanel")->Show();
-    manager->HandleGetProfileResponse(true, -1, 0);
-    manager->HandleRequestRefreshTokenResponse(true, -1, 0);
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "Timeout on GetProfile()"));
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "Timeout on RequestRefreshToken()"));
-    EXPECT_TRUE(CoverUp()) << "the form stays covered";
-    EXPECT_TRUE(WebComms::loggingIn);
-    EXPECT_EQ(WebComms::accessToken, "access-0001");
-    EXPECT_EQ(TextAt("SignInPanel/SignInErrorPanel/Message"), "");
-
-    // Still signing in, so the platform button is not brought in.
-    Step(60);
-    const int plays = ButtonClips().playCount();
-    manager->ShowMainButton();
-    Step(20);
-    EXPECT_EQ(ButtonClips().playCount(), plays);
+// An unanswered profile or refresh ends the sign-in, so the button comes back and a later sign-in
+// can start; an automatic one ends without an error over the form.
+TEST_F(SignInFlowTest, AnUnansweredProfileEndsTheSignInSoTheButtonComesBack) {
+    for (const bool automatic : {false, true}) {
+        SCOPED_TRACE(automatic);
+        Open();
+        manager->MainButton_OnTap();
+        Step(60);
+        WebComms::loggingIn = true;
+        WebComms::accessToken = "access-0001";
+        manager->autoLoginActive = automatic;
+        Find<Corvane::Quorbit::UI::LoadingPanel>("SignInPanel/SignInLoadingPanel")->Show();
+        manager->HandleGetProfileResponse(true, -1, 0);
+        EXPECT_TRUE(log.Contains(LogLevel::Info, "Timeout on GetProfile()"));
+        EXPECT_FALSE(CoverUp());
+        EXPECT_FALSE(WebComms::loggingIn);
+        EXPECT_FALSE(manager->autoLoginActive);
+        EXPECT_EQ(TextAt("SignInPanel/SignInErrorPanel/Message"), automatic ? "" : "Timeout");
+        manager->MainButton_OnTap();
+        manager->HideMainButton();
+        Step(60);
+        const int plays = ButtonClips().playCount();
+        manager->ShowMainButton();
+        Step(20);
+        EXPECT_GT(ButtonClips().playCount(), plays) << "nothing is under way now";
+        host::Destroy(overlay);
+        Step();
+        SignedOut();
+    }
 }
 
 TEST_F(SignInFlowTest, AProfileAnswerSignsInWithGreetingInitialsAndStoredTokens) {

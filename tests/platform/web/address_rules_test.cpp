@@ -23,6 +23,15 @@ TEST(AddressRules, OriginIsSchemeAndHostAfterAnyUserPart) {
              Case{"https://quorbit.example@sponsor.example/", "https://sponsor.example"},
              Case{"https://quorbit.example?x#y", "https://quorbit.example"},
              Case{"quorbit.example/page", ""},
+             Case{R"(https://sponsor.example\@quorbit.example/)", "https://sponsor.example"},
+             Case{R"(https://sponsor.example\path)", "https://sponsor.example"},
+             Case{"https://user:pw@quorbit.example:443/", "https://quorbit.example"},
+             Case{"https://quorbit.example:8443/", "https://quorbit.example:8443"},
+             Case{"http://quorbit.example:80/", "http://quorbit.example"},
+             Case{"https://quorbit.example%40sponsor.example/", "https://quorbit.example%40sponsor.example"},
+             Case{"https://quorbit%2Eexample/", "https://quorbit%2eexample"},
+             Case{"http://[::1]:8123/page", "http://[::1]:8123"},
+             Case{"http://[::1]/", "http://[::1]"},
          }) {
         EXPECT_EQ(AddressRules::Origin(c.url), c.origin) << c.url;
     }
@@ -58,6 +67,22 @@ TEST(OpenURLAddress, AddsTheRegionAndTokenOnlyWhereTheRulesSay) {
                   "https://sponsor.example/offer?ref=7?threeDigitZip=94110", true},
              Case{"http://profile.quorbit.example/deals", "", "s3cr3t",
                   "http://profile.quorbit.example/deals", true},
+             // Each of these is read by browsers as another host, or may be.
+             Case{R"(https://sponsor.example\@profile.quorbit.example/)", "", "s3cr3t",
+                  R"(https://sponsor.example\@profile.quorbit.example/)", true},
+             Case{"https://profile.quorbit.example@sponsor.example/", "", "s3cr3t",
+                  "https://profile.quorbit.example@sponsor.example/", true},
+             Case{"https://profile.quorbit.example.sponsor.example/", "", "s3cr3t",
+                  "https://profile.quorbit.example.sponsor.example/", true},
+             Case{"https://profile.quorbit.example%2Esponsor.example/", "", "s3cr3t",
+                  "https://profile.quorbit.example%2Esponsor.example/", true},
+             Case{"https://profile.quorbit.example:8443/deals", "", "s3cr3t",
+                  "https://profile.quorbit.example:8443/deals", true},
+             // The same site written otherwise.
+             Case{"HTTPS://Profile.Quorbit.Example:443/deals", "", "s3cr3t",
+                  "HTTPS://Profile.Quorbit.Example:443/deals?ludorToken=s3cr3t", false},
+             Case{"https://player@profile.quorbit.example/deals", "", "s3cr3t",
+                  "https://player@profile.quorbit.example/deals?ludorToken=s3cr3t", false},
          }) {
         SCOPED_TRACE(c.url);
         testsupport::LogCapture log;
