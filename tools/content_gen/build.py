@@ -19,6 +19,7 @@ sys.dont_write_bytecode = True  # no caches left in the source tree
 import art.all  # noqa: E402,F401  (registers every drawer)
 from animations import animation_clips  # noqa: E402
 from art import registry  # noqa: E402
+from art.ad_art import SPONSOR_ART, sponsor_picture  # noqa: E402
 from assets import all_assets, dialogue_files  # noqa: E402
 from menu import epilogue_scene, main_menu_scene  # noqa: E402
 from menu_ads import placed as menu_with_ads  # noqa: E402
@@ -46,7 +47,8 @@ SETTINGS = {
         "gamesLink": "embedded/games",
     },
 }
-# Authored by hand beside the generated content: the reference platform server's seed and pages.
+# Authored by hand beside the generated content: the reference platform server's seed and its
+# badge pictures; its ad pictures are drawn here, like the game's own.
 KEPT = ["platform"]
 IMAGE_MARKERS = ("showImage|", "positionLeft|", "positionRight|")
 
@@ -136,6 +138,8 @@ def main():
     for name, document in animation_clips().items():
         write_json(root, "animations/" + name, document)
     write_pictures(root, wanted)
+    for name in SPONSOR_ART:
+        sponsor_picture(name).save(os.path.join(root, "platform", "static", name + ".svg"))
     os.makedirs(os.path.join(root, "Sounds"))
     with open(os.path.join(root, "Sounds", "click.wav"), "wb") as out:
         out.write(click_wav())
