@@ -85,7 +85,8 @@ def _fullscreen_ad():
                         "https://maker-fair.example/", "fullscreen_default", "fullscreen_default"),
             "image": ref(POPUP + "/Picture", "RawImage"),
             "openUrl": ref(POPUP, "OpenURL"),
-            "windowCloser": ref(POPUP + "/BadgeWaiting")}
+            "windowCloser": ref(POPUP + "/BadgeWaiting"),
+            "caption": ref(POPUP + "/Caption", "Text")}
     # Shown and hidden by its panel; while shown its transparent ground takes every tap, so the
     # dimmed menu and overlay below it stay still.
     return obj(POPUP_ROOT, [ui.canvas(ORDER_FULLSCREEN)], [
@@ -95,7 +96,8 @@ def _fullscreen_ad():
                       comp("OpenURL", {"pageTitle": "SPONSOR"}), comp("DynamicPopupAd", view)], [
             obj("Frame", [rect(0, 0, 840, 620), image(A + "popup_frame", raycast=False)]),
             label("Title", "SPONSORED", 0, 262, 600, 40, 26, rgb("#1d6fa3")),
-            obj("Picture", [rect(0, 10, 720, 405), comp("RawImage", {"raycastTarget": False})]),
+            obj("Picture", [rect(0, 52, 624, 351), comp("RawImage", {"raycastTarget": False})]),
+            label("Caption", "", 0, -172, 720, 64, 24, ui.INK, fit=16),
             _popup_button("VisitButton", "VISIT", -140, [call(POPUP, "DynamicPopupAd", "Visit_OnClick"), close]),
             _popup_button("CloseButton", "CLOSE", 140, [close]),
             # A badge came while the ad was up: one tap anywhere closes the ad and shows it.

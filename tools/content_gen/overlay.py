@@ -138,9 +138,9 @@ def _sign_in_panel():
 
 def _certificate_button(name, key, y, send_all):
     box = f"{ROOT}/EmailCertificateChickenbox"
-    return loc_button(name, key, 0, y, 440, 52, [
+    return loc_button(name, key, 0, y, 480, 52, [
         set_active(box + "/SendButton", not send_all), set_active(box + "/SendAllButton", send_all),
-        manager("ShowEmailCertificateChickenbox")], 19, 16)
+        manager("ShowEmailCertificateChickenbox")], 20)
 
 
 def _main_menu_panel():
@@ -151,7 +151,7 @@ def _main_menu_panel():
         loc_button("GamesButton", "GamesButton", 0, 88, 424, 52, [manager("GamesButton_OnTap")], 20),
         _certificate_button("CertificateButton", "CertificateButton", 26, False),
         _certificate_button("CertificateAllButton", "CertificateAllButton", -36, True),
-        loc_button("SignOutButton", "SignOutButton", 0, -98, 300, 52, [manager("SignOutButton_OnTap")], 20, 18),
+        loc_button("SignOutButton", "SignOutButton", 0, -98, 300, 52, [manager("SignOutButton_OnTap")], 20),
         loc("LanguageLabel", "LanguageLabel", 0, -150, 440, 28, 18, GREY),
         plain_button("EnglishButton", "English", -90, -194, 160, 48,
                      [call(ROOT, "TarnLocalizationManager", "SetGameLanguage", 0)], 20),

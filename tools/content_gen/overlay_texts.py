@@ -41,6 +41,11 @@ TEXTS = [
     ("VisitButton", "VISIT", "VISITAR"),
     ("CloseButton", "CLOSE", "CERRAR"),
     ("Loading", "Loading...", "Cargando..."),
+    ("PageCreateAccount", "CREATE ACCOUNT", "CREAR CUENTA"),
+    ("PageForgotPassword", "FORGOT PASSWORD", "RECUPERAR CONTRASEÑA"),
+    ("PageProfile", "QUORBIT PROFILE", "PERFIL DE QUORBIT"),
+    ("PageBadges", "BADGES", "INSIGNIAS"),
+    ("PageGames", "QUORBIT GAMES", "JUEGOS DE QUORBIT"),
     ("ErrorTitle", "Could not sign in", "No se pudo iniciar sesión"),
 ]
 

@@ -27,6 +27,11 @@ bool& QuitFlag() {
     return requested;
 }
 
+std::string& PreferredLanguage() {
+    static std::string tag = "en";
+    return tag;
+}
+
 }  // namespace
 
 std::string Application::LanguageOfLocale(std::string_view locale) {
@@ -47,6 +52,9 @@ std::string Application::systemLanguage() {
 }
 
 void Application::OpenURL(std::string_view address) { Browser::Open(address); }
+
+void Application::SetPreferredLanguage(std::string tag) { PreferredLanguage() = std::move(tag); }
+const std::string& Application::preferredLanguage() { return PreferredLanguage(); }
 
 void Application::Quit() { QuitFlag() = true; }
 bool Application::quitRequested() { return QuitFlag(); }

@@ -16,6 +16,11 @@ class Application {
 
     static std::string_view platform() { return "Linux"; }
 
+    // The language the player reads, as a language tag ("en", "es"; "en" until one is set): the
+    // platform's pages and answers are asked for in it.
+    static void SetPreferredLanguage(std::string tag);
+    static const std::string& preferredLanguage();
+
     // Through the browser service, so only web addresses are opened.
     static void OpenURL(std::string_view address);
 

@@ -25,9 +25,9 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-// What the player reads; the address stays off the screen for the same reason as out of the log.
+// What the player reads. An address on screen goes without its query, where tokens travel.
 const char* const kOpening = "Opening the page in your web browser...";
-const char* const kCannotOpen = "This page cannot be opened: no web browser was found.";
+const char* const kCannotOpen = "No web browser was found. Open this address yourself: ";
 
 bool IsSet(const char* variable) {
     const char* value = std::getenv(variable);
@@ -52,11 +52,16 @@ bool Browser::AllowWebAddress(std::string_view address) {
     return false;
 }
 
-bool Browser::Open(std::string_view address) {
+bool Browser::Open(std::string_view address, std::string_view shown) {
     if (!AllowWebAddress(address)) return false;
-    const bool opened = backend().Open(std::string(address));
-    Notice::Show(opened ? kOpening : kCannotOpen);
+    const std::string visible(shown.empty() ? address.substr(0, address.find_first_of("?#")) : shown);
+    const bool opened = backend().OpenShowing(std::string(address), visible);
+    Notice::Show(opened ? kOpening : kCannotOpen + visible);
     return opened;
+}
+
+void Browser::Poll() {
+    if (Current()) Current()->Poll();
 }
 
 RecordingBrowser& Browser::UseRecording() {

@@ -30,6 +30,12 @@ void DynamicPopupAd::Update() {
 void DynamicPopupAd::SetToDefaults() {
     DynamicAd::SetToDefaults();
     Show(defaultMainImage);
+    if (caption) caption->SetText(loadedText);
+}
+
+void DynamicPopupAd::ProcessReturnData(const host::Json& data) {
+    DynamicAd::ProcessReturnData(data);
+    if (caption) caption->SetText(loadedText);
 }
 
 void DynamicPopupAd::SetMainTexture(const host::Texture& texture) {

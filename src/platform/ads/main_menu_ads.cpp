@@ -60,10 +60,18 @@ void MainMenuAds::QueueFullScreenAd() {
 }
 
 // The manager knows only the views its search found; the full-screen ad is not one it is given.
+// It comes up whole: once the records asked for have answered and its picture is in, so it never
+// swaps from the default to the region's picture before the player's eyes.
 host::Routine MainMenuAds::showFullScreenAdOnceFound() {
     fullScreenAdQueued = false;
     host::Ref<DynamicAdManager> ads = Manager();
     while (ads && ads->FindingAds()) co_yield host::NextFrame{};
+    const float giveUp = host::Time::realtimeSinceStartup() + kLongestWait;
+    const auto loading = [&] {
+        const DynamicAd* view = ads ? ads->FirstWithId(fullScreenAdId) : nullptr;
+        return !Corvane::Net::WebComms::adHashStringMap.empty() || (view && view->PicturesPending() > 0);
+    };
+    while (ads && loading() && host::Time::realtimeSinceStartup() < giveUp) co_yield host::NextFrame{};
     if (ads) ads->ShowFullScreenAd(fullScreenAdId);
 }
 

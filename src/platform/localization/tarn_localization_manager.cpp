@@ -27,6 +27,7 @@ void TarnLocalizationManager::Awake() {
     const bool spanishDevice = host::Application::systemLanguage() == "Spanish";
     host::Settings::SetInt(kLanguageKey, spanishDevice ? 1 : 0);
     _shownLanguage = Language::ENGLISH;
+    host::Application::SetPreferredLanguage("en");
     LoadLocalizedText(kLocalizationFile);
 }
 
@@ -42,6 +43,7 @@ void TarnLocalizationManager::SetGameLanguage(int currentLanguage) {
         return;
     }
     if (instance) instance->_shownLanguage = static_cast<Language>(currentLanguage);
+    host::Application::SetPreferredLanguage(currentLanguage == 1 ? "es" : "en");
     host::Settings::SetInt(kLanguageKey, currentLanguage);
     SetAllTextObjects();
 }
