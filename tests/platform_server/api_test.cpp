@@ -305,6 +305,20 @@ TEST_F(Api, ACertificateMailIsInTheReadersLanguageWithASignOffForWhatWasEarned) 
     }
 }
 
+TEST_F(Api, AnAdComesInTheReadersLanguageWithItsPictures) {
+    const std::string body = json{{"game", kGame}, {"adid", "3"}, {"zip", "10001"}}.dump();
+    httplib::Client client(root);
+    httplib::Result result = client.Post("/ludors/getad", {{"x-api-key", kApiKey}, {"Accept-Language", "es"}},
+                                         body, "application/json");
+    ASSERT_TRUE(result);
+    const json data = json::parse(result->body)["data"];
+    EXPECT_EQ(data["Text"], "Feria Maker Este: Muelle 12, el sábado desde las diez.");
+    EXPECT_TRUE(data["URL"].get<std::string>().ends_with("/static/ad-makerfair-east-es.svg")) << data;
+    EXPECT_TRUE(data["URL2"].get<std::string>().ends_with("/static/ad-makerfair-east-es.svg")) << data;
+    EXPECT_EQ(Post("/ludors/getad", body).data()["Text"], "Maker Fair East: Pier 12, Saturday from ten.")
+        << "English without the header";
+}
+
 TEST_F(Api, CertificateCodes) {
     const std::string token = SignedInAndRegistered();
     const std::string luid = Post("/ludors/getprofile", json{{"accessToken", token}}).data()["luid"];

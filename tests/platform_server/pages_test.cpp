@@ -231,6 +231,8 @@ TEST_F(Pages, PagesAnswerInTheReadersLanguage) {
              {"/sponsor/veltrane?threeDigitZip=94110", "Book a free class", "Reserva una clase gratis"},
              {"/sponsor/veltrane?threeDigitZip=94110", "try a welding class for free",
               "prueba gratis una clase de soldadura"},
+             {"/sponsor/makerfair?threeDigitZip=94110", "/static/ad-makerfair-west.svg",
+              "/static/ad-makerfair-west-es.svg"},
          }) {
         const Page english = Open(c.path, "en-US,en;q=0.9");
         const Page spanish = Open(c.path, "es-MX,es;q=0.9,en;q=0.5");

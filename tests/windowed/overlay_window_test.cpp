@@ -24,6 +24,7 @@
 #include "platform/ads/dynamic_ad_manager.h"
 #include "platform/ads/example_of_renderer_based_ad.h"
 #include "platform/ads/main_menu_ads.h"
+#include "platform/localization/tarn_localization_manager.h"
 #include "platform/net/aws_wrapper.h"
 #include "platform/support/platform_fixture.h"
 #include "platform/ui/quorbit_button.h"
@@ -247,6 +248,21 @@ TEST_F(OverlayWindowTest, AFullScreenAdStandsBrightOverTheDimmedMenu) {
     Frames(12);
     EXPECT_FALSE(ad->IsVisible());
     EXPECT_FALSE(manager->overlayFade->canvasGroup->blocksRaycasts);
+
+    // In Spanish the ad is asked for again, and comes up with its Spanish words and buttons.
+    Corvane::Quorbit::TarnLocalizationManager::instance->SetGameLanguage(1);
+    Frames(2);
+    host::Engine::Current()
+        .FindObject("Ads")
+        ->GetComponent<Corvane::Quorbit::MainMenuAds>()
+        ->QueueFullScreenAd();
+    ASSERT_TRUE(FramesUntil([&] { return ad->IsVisible(); }));
+    Frames(12);
+    Screenshot("ads-fullscreen-es.png");
+    EXPECT_EQ(ad->caption->text, "Feria Maker: construye, repara y prueba cosas este fin de semana.");
+    EXPECT_EQ(popup->Find("VisitButton/Label")->GetComponent<host::Text>()->text, "VISITAR");
+    EXPECT_EQ(popup->Find("Title")->GetComponent<host::Text>()->text, "PATROCINADO");
+    Corvane::Quorbit::TarnLocalizationManager::instance->SetGameLanguage(0);
 }
 
 TEST_F(OverlayWindowTest, ATapOnTheKitchenPosterOpensTheZoomWindow) {

@@ -19,7 +19,7 @@ sys.dont_write_bytecode = True  # no caches left in the source tree
 import art.all  # noqa: E402,F401  (registers every drawer)
 from animations import animation_clips  # noqa: E402
 from art import registry  # noqa: E402
-from art.ad_art import SPONSOR_ART, sponsor_picture  # noqa: E402
+from art.ad_art import sponsor_pictures  # noqa: E402
 from assets import all_assets, dialogue_files  # noqa: E402
 from menu import epilogue_scene, main_menu_scene  # noqa: E402
 from menu_ads import placed as menu_with_ads  # noqa: E402
@@ -138,8 +138,8 @@ def main():
     for name, document in animation_clips().items():
         write_json(root, "animations/" + name, document)
     write_pictures(root, wanted)
-    for name in SPONSOR_ART:
-        sponsor_picture(name).save(os.path.join(root, "platform", "static", name + ".svg"))
+    for name, picture in sponsor_pictures():
+        picture.save(os.path.join(root, "platform", "static", name + ".svg"))
     os.makedirs(os.path.join(root, "Sounds"))
     with open(os.path.join(root, "Sounds", "click.wav"), "wb") as out:
         out.write(click_wav())

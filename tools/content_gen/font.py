@@ -65,6 +65,26 @@ GLYPHS = {
               [(2.6, 4.3), (3.8, 4.3), (3.8, 5.7), (2.6, 5.7), (2.6, 4.3)]]),
     "#": (4, [[(1.3, 0), (0.7, 6)], [(3.3, 0), (2.7, 6)], [(0, 2), (4, 2)], [(0, 4), (4, 4)]]),
 }
+
+
+def _accented(base, mark):
+    """`base`'s glyph with a mark over its middle (above the cap line, where y is negative)."""
+    advance, strokes = GLYPHS[base]
+    middle = advance / 2
+    return advance, strokes + [[(middle + x, y) for x, y in points] for points in mark]
+
+
+ACUTE = [[(-0.6, -0.6), (0.8, -1.9)]]
+TILDE = [[(-1.6, -0.8), (-0.6, -1.7), (0.6, -0.9), (1.6, -1.8)]]
+DIAERESIS = [[(-1.0, -1.2)], [(1.0, -1.2)]]
+for letter, base in (("Á", "A"), ("É", "E"), ("Í", "I"), ("Ó", "O"), ("Ú", "U")):
+    GLYPHS[letter] = _accented(base, ACUTE)
+GLYPHS["Ñ"] = _accented("N", TILDE)
+GLYPHS["Ü"] = _accented("U", DIAERESIS)
+# The Spanish opening marks: the closing ones turned over.
+GLYPHS["¡"] = (GLYPHS["!"][0], [[(x, 6 - y) for x, y in points] for points in GLYPHS["!"][1]])
+GLYPHS["¿"] = (GLYPHS["?"][0], [[(4 - x, 6 - y) for x, y in points] for points in GLYPHS["?"][1]])
+
 SPACE = 2.6
 GAP = 1.5  # between letters, in grid units
 

@@ -46,6 +46,8 @@ TEXTS = [
     ("PageProfile", "QUORBIT PROFILE", "PERFIL DE QUORBIT"),
     ("PageBadges", "BADGES", "INSIGNIAS"),
     ("PageGames", "QUORBIT GAMES", "JUEGOS DE QUORBIT"),
+    ("SponsoredTitle", "SPONSORED", "PATROCINADO"),
+    ("BadgeWaiting", "A BADGE IS WAITING: TAP TO SEE IT", "TE ESPERA UNA INSIGNIA: TOCA PARA VERLA"),
     ("ErrorTitle", "Could not sign in", "No se pudo iniciar sesión"),
 ]
 

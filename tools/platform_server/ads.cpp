@@ -33,14 +33,18 @@ bool Ads::Put(const AdRecord& ad) {
         .Run();
 }
 
-bool Ads::PutText(std::string_view adid, std::string_view region, Language language, std::string_view text) {
+bool Ads::PutTranslation(const AdRecord& ad, Language language) {
     auto db = db_.Write();
     return db
-        ->Prepare("INSERT OR REPLACE INTO ad_texts (adid, region, language, text) VALUES (?1, ?2, ?3, ?4)")
-        .Bind(1, adid)
-        .Bind(2, region)
+        ->Prepare(
+            "INSERT OR REPLACE INTO ad_translations (adid, region, language, text, url, url2) "
+            "VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
+        .Bind(1, ad.adid)
+        .Bind(2, ad.region)
         .Bind(3, Tag(language))
-        .Bind(4, text)
+        .Bind(4, ad.text)
+        .Bind(5, ad.url)
+        .Bind(6, ad.url2)
         .Run();
 }
 
@@ -81,9 +85,9 @@ std::optional<AdRecord> Ads::Find(std::string_view adid, std::string_view zip, L
     const std::string region = RegionOf(zip);
     auto db = db_.Read();
     Query row = db->Prepare(
-        "SELECT ads.adid, ads.region, coalesce(ad_texts.text, ads.text), sponsor_url, url, url2 FROM ads "
-        "LEFT JOIN ad_texts ON ad_texts.adid = ads.adid AND ad_texts.region = ads.region "
-        "AND ad_texts.language = ?4 "
+        "SELECT ads.adid, ads.region, coalesce(t.text, ads.text), sponsor_url, coalesce(t.url, ads.url), "
+        "coalesce(t.url2, ads.url2) FROM ads "
+        "LEFT JOIN ad_translations AS t ON t.adid = ads.adid AND t.region = ads.region AND t.language = ?4 "
         "WHERE ads.adid = ?1 AND ads.region IN (?2, ?3) ORDER BY ads.region = ?3 LIMIT 1");
     row.Bind(1, adid).Bind(2, region).Bind(3, kDefaultRegion).Bind(4, Tag(language));
     if (!row.Step()) return std::nullopt;

@@ -41,12 +41,12 @@ class Ads {
 
     bool PutRegion(std::string_view prefix, std::string_view region);
     bool Put(const AdRecord& ad);
-    // The ad's text in another language than the seed's English one.
-    bool PutText(std::string_view adid, std::string_view region, Language language, std::string_view text);
+    // The ad in another language than the seed's English one: `ad`'s text and pictures.
+    bool PutTranslation(const AdRecord& ad, Language language);
     bool PutSponsor(const Sponsor& sponsor);
 
     std::string RegionOf(std::string_view zip);
-    // The text is in `language` where the ad has it so, else in English.
+    // The text and pictures are in `language` where the ad has them so, else in English.
     std::optional<AdRecord> Find(std::string_view adid, std::string_view zip,
                                  Language language = Language::English);
     // The ads of the zip's region (or the default one) that link to this sponsor's page, by ad id.

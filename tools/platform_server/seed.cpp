@@ -76,8 +76,10 @@ bool Load(Services& services, const json& file, Seed& seed, std::string& reason)
         const AdRecord ad = ReadAd(entry);
         services.ads.Put(ad);
         if (entry.contains("Text_sp"))
-            services.ads.PutText(ad.adid, ad.region, Language::Spanish,
-                                 entry.at("Text_sp").get<std::string>());
+            services.ads.PutTranslation(
+                {ad.adid, ad.region, entry.at("Text_sp").get<std::string>(), ad.sponsorUrl,
+                 entry.value("URL_sp", ad.url), entry.value("URL2_sp", ad.url2)},
+                Language::Spanish);
     }
     for (const json& entry : file.value("sponsors", json::array()))
         services.ads.PutSponsor(ReadSponsor(entry));

@@ -133,22 +133,35 @@ def _case_badge(s, cx, cy, r):
 
 SHAPES = {"tile": (TILE, _tile), "zoom": (ZOOM, _zoom), "poster": ((300, 200), _poster)}
 
-# Every sponsor picture, by the server's file name: (shape, ground, emblem, name, message lines).
-# The game's own defaults are the default region's pictures (DEFAULTS below), so offline the menu
-# looks as it does online.
+# Every sponsor picture, by the server's file name: (shape, ground, emblem, then the sponsor's name
+# and message lines in English and in Spanish). The Spanish one is the file name with "-es". The
+# game's own defaults are the default region's English pictures (DEFAULTS below), so offline the
+# menu looks as it does online.
 SPONSOR_ART = {
-    "ad-veltrane-tile": ("tile", "blue", _gear_badge, "VELTRANE PREP", ["HANDS-ON COURSES", "IN MANUFACTURING"]),
-    "ad-veltrane-east-tile": ("tile", "blue", _gear_badge, "VELTRANE PREP EAST", ["OPEN WORKSHOP DAYS", "EVERY SATURDAY"]),
-    "ad-veltrane-west-tile": ("tile", "blue", _gear_badge, "VELTRANE PREP WEST", ["TRY A WELDING", "CLASS FOR FREE"]),
-    "ad-veltrane-zoom": ("zoom", "blue", _gear_badge, "VELTRANE PREP", ["HANDS-ON COURSES", "IN MANUFACTURING"]),
-    "ad-toolbox-tile": ("tile", "teal", _wrench_badge, "TOOLBOX LIBRARY", ["BORROW THE TOOL,", "FIX THE THING"]),
-    "ad-toolbox-zoom": ("zoom", "teal", _wrench_badge, "TOOLBOX LIBRARY", ["BORROW THE TOOL,", "FIX THE THING"]),
-    "ad-makerfair": ("zoom", "orange", _star_badge, "MAKER FAIR", ["BUILD, FIX AND TRY THINGS", "THIS WEEKEND"]),
-    "ad-makerfair-east": ("zoom", "red", _star_badge, "MAKER FAIR EAST", ["PIER 12", "SATURDAY FROM TEN"]),
-    "ad-makerfair-west": ("zoom", "red", _star_badge, "MAKER FAIR WEST", ["MISSION HALL", "SUNDAY FROM NOON"]),
-    "ad-jobfair-poster": ("poster", "yellow", _case_badge, "CITY JOB FAIR", ["MEET EMPLOYERS", "FRIDAY"]),
-    "ad-jobfair-zoom": ("zoom", "yellow", _case_badge, "CITY JOB FAIR", ["MEET THE EMPLOYERS", "NEAR YOU, FRIDAY"]),
+    "ad-veltrane-tile": ("tile", "blue", _gear_badge, "VELTRANE PREP", ["HANDS-ON COURSES", "IN MANUFACTURING"],
+                         "VELTRANE PREP", ["CURSOS PRÁCTICOS", "DE FABRICACIÓN"]),
+    "ad-veltrane-east-tile": ("tile", "blue", _gear_badge, "VELTRANE PREP EAST", ["OPEN WORKSHOP DAYS",
+                              "EVERY SATURDAY"], "VELTRANE PREP ESTE", ["TALLERES ABIERTOS", "TODOS LOS SÁBADOS"]),
+    "ad-veltrane-west-tile": ("tile", "blue", _gear_badge, "VELTRANE PREP WEST", ["TRY A WELDING", "CLASS FOR FREE"],
+                              "VELTRANE PREP OESTE", ["PRUEBA GRATIS UNA", "CLASE DE SOLDADURA"]),
+    "ad-veltrane-zoom": ("zoom", "blue", _gear_badge, "VELTRANE PREP", ["HANDS-ON COURSES", "IN MANUFACTURING"],
+                         "VELTRANE PREP", ["CURSOS PRÁCTICOS", "DE FABRICACIÓN"]),
+    "ad-toolbox-tile": ("tile", "teal", _wrench_badge, "TOOLBOX LIBRARY", ["BORROW THE TOOL,", "FIX THE THING"],
+                        "TOOLBOX LIBRARY", ["PIDE LA HERRAMIENTA,", "ARREGLA LA COSA"]),
+    "ad-toolbox-zoom": ("zoom", "teal", _wrench_badge, "TOOLBOX LIBRARY", ["BORROW THE TOOL,", "FIX THE THING"],
+                        "TOOLBOX LIBRARY", ["PIDE LA HERRAMIENTA,", "ARREGLA LA COSA"]),
+    "ad-makerfair": ("zoom", "orange", _star_badge, "MAKER FAIR", ["BUILD, FIX AND TRY THINGS", "THIS WEEKEND"],
+                     "FERIA MAKER", ["CONSTRUYE, REPARA Y PRUEBA", "ESTE FIN DE SEMANA"]),
+    "ad-makerfair-east": ("zoom", "red", _star_badge, "MAKER FAIR EAST", ["PIER 12", "SATURDAY FROM TEN"],
+                          "FERIA MAKER ESTE", ["MUELLE 12", "SÁBADO DESDE LAS DIEZ"]),
+    "ad-makerfair-west": ("zoom", "red", _star_badge, "MAKER FAIR WEST", ["MISSION HALL", "SUNDAY FROM NOON"],
+                          "FERIA MAKER OESTE", ["MISSION HALL", "DOMINGO DESDE EL MEDIODÍA"]),
+    "ad-jobfair-poster": ("poster", "yellow", _case_badge, "CITY JOB FAIR", ["MEET EMPLOYERS", "FRIDAY"],
+                          "FERIA DE EMPLEO", ["CONOCE EMPRESAS", "EL VIERNES"]),
+    "ad-jobfair-zoom": ("zoom", "yellow", _case_badge, "CITY JOB FAIR", ["MEET THE EMPLOYERS", "NEAR YOU, FRIDAY"],
+                        "FERIA DE EMPLEO", ["CONOCE A LAS EMPRESAS", "DE TU ZONA, EL VIERNES"]),
 }
+LANGUAGES = {"": 3, "-es": 5}  # file name ending: where its words stand in the table row
 
 DEFAULTS = {
     "Ads/veltrane_tile": "ad-veltrane-tile",
@@ -161,9 +174,16 @@ DEFAULTS = {
 }
 
 
-def sponsor_picture(name):
-    """The server's picture `name` (without ".svg")."""
-    shape, ground, badge, title, message = SPONSOR_ART[name]
+def sponsor_pictures():
+    """Every picture of the server, by file name (without ".svg"), in each language."""
+    for name, row in SPONSOR_ART.items():
+        for ending, at in LANGUAGES.items():
+            yield name + ending, sponsor_picture(name, at)
+
+
+def sponsor_picture(name, words_at=3):
+    shape, ground, badge = SPONSOR_ART[name][:3]
+    title, message = SPONSOR_ART[name][words_at:words_at + 2]
     (width, height), drawer = SHAPES[shape]
     picture = Svg(width, height)
     drawer(picture, width, height, C[ground], title, message, badge)
