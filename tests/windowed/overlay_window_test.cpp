@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -201,6 +202,50 @@ TEST_F(OverlayWindowTest, APlayerSignsInSeesTheBadgeSwitchesToSpanishAndOpensThe
     Screenshot("overlay-profile.png");
 }
 
+// The rows of buttons of each overlay window: in Spanish each row's words share one size and sit
+// on one line inside their boxes.
+TEST_F(OverlayWindowTest, InSpanishTheButtonsOfARowShareOneSizeAndFitTheirBoxes) {
+    Corvane::Quorbit::TarnLocalizationManager::instance->SetGameLanguage(1);
+    struct Row {
+        std::function<void()> show;
+        const char* shot;
+        std::vector<std::string> buttons;
+    };
+    const Row rows[] = {
+        {[&] { manager->ShowSignInPrompt(); },
+         "overlay-prompt-es.png",
+         {"SignInPromptPopup/SignInButton", "SignInPromptPopup/CreateAccountButton"}},
+        {[&] { manager->ShowLocationPermissionWindow(); },
+         "overlay-location-es.png",
+         {"LocationPermissionWindow/AllowButton", "LocationPermissionWindow/DenyButton"}},
+        {[&] { manager->ShowEmailCertificateChickenbox(); },
+         "overlay-certificate-es.png",
+         {"EmailCertificateChickenbox/SendButton", "EmailCertificateChickenbox/CancelButton"}},
+        {[&] { manager->SignInPrompt_SignInButton_OnTap(); },
+         "overlay-sign-in-es.png",
+         {"SignInPanel/SignInButton"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.shot);
+        row.show();
+        Frames(12);
+        Screenshot(row.shot);
+        std::set<int> sizes;
+        for (const std::string& path : row.buttons) {
+            const host::TextBlock& words =
+                overlay->Find(path + "/Label")->GetComponent<host::Text>()->Layout();
+            sizes.insert(words.fontSize);
+            EXPECT_EQ(words.lines.size(), 1u) << path << ": " << ::testing::PrintToString(words.lines);
+            EXPECT_TRUE(words.fits) << path;
+        }
+        EXPECT_EQ(sizes.size(), 1u) << ::testing::PrintToString(sizes);
+        // The window goes, so the next one is seen alone.
+        overlay->Find(row.buttons[0])->parent()->GetComponent<Corvane::Quorbit::UI::SimplePanel>()->Hide();
+        Frames(12);
+    }
+    Corvane::Quorbit::TarnLocalizationManager::instance->SetGameLanguage(0);
+}
+
 // The ad pictures' grounds, as the server's pictures paint them (the content's defaults are the
 // default region's pictures, so the address tells which one came).
 const Rgb kVeltraneTileGround{0x1d, 0x6f, 0xa3};
@@ -220,6 +265,13 @@ TEST_F(OverlayWindowTest, AMenuTileShowsThePictureTheServerSent) {
     const host::Vector2 ground = PointOf(*view->image->gameObject(), {0.95f, 0.9f});
     const Rgb shown = Screenshot("ads-menu-tile.png").At(ground);
     EXPECT_TRUE(shown.Near(kVeltraneTileGround, 8)) << shown;
+
+    // In Spanish the tiles are asked for again and show the sponsor's Spanish pictures.
+    Corvane::Quorbit::TarnLocalizationManager::instance->SetGameLanguage(1);
+    ASSERT_TRUE(FramesUntil([&] { return view->image->texture.path().ends_with("-es.svg"); }));
+    Frames(4);
+    EXPECT_TRUE(Screenshot("ads-menu-tile-es.png").At(ground).Near(kVeltraneTileGround, 8));
+    Corvane::Quorbit::TarnLocalizationManager::instance->SetGameLanguage(0);
 
     view->TrayButton_OnTap();
     Frames(12);
@@ -289,6 +341,16 @@ TEST_F(OverlayWindowTest, ATapOnTheKitchenPosterOpensTheZoomWindow) {
     const Rgb shown =
         Screenshot("ads-poster-zoom.png").At(PointOf(*zoom->zoomImage->gameObject(), kBareGround));
     EXPECT_TRUE(shown.Near(kJobFairGround, 8)) << shown;
+
+    zoom->Hide();
+    Corvane::Quorbit::TarnLocalizationManager::instance->SetGameLanguage(1);
+    ASSERT_TRUE(FramesUntil([&] { return poster->loadedSecondaryImage.path().ends_with("-es.svg"); }));
+    poster->AdClicked();
+    Frames(12);
+    ASSERT_TRUE(zoom->popupPanel->showing);
+    EXPECT_EQ(zoom->descLabel->text, "Feria de Empleo: conoce a las empresas de tu zona, el viernes.");
+    Screenshot("ads-poster-zoom-es.png");
+    Corvane::Quorbit::TarnLocalizationManager::instance->SetGameLanguage(0);
 }
 
 }  // namespace
