@@ -34,7 +34,7 @@ std::string_view SignOff(Language language, const std::vector<GameBadges>& games
                     "¡Enhorabuena por ganar todas las insignias! Bien jugado.");
     if (earned > 0)
         return Pick(language, "A fine start: the rest of the badges are waiting for you.",
-                    "Buen comienzo: el resto de las insignias te espera.");
+                    "¡Vas por buen camino! El resto de las insignias te espera.");
     return Pick(language, "No badges yet, but every one of them is waiting for you. Good luck!",
                 "Aún no tienes insignias, pero todas te están esperando. ¡Suerte!");
 }

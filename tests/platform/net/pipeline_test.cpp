@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "host/device/application.h"
 #include "host/files.h"
 #include "host/random.h"
 #include "host/time.h"
@@ -91,6 +92,18 @@ TEST_F(PipelineTest, SendsContentTypeKeyAndEmptyBodyAsTheRulesSay) {
     EXPECT_TRUE(requests[3].body.empty());
     EXPECT_FALSE(requests[3].HasHeader("x-api-key"));
     EXPECT_TRUE(LogHas("Basic Get at: " + capture.root() + "/get?b=2"));
+}
+
+// Ad texts and certificate mails come in the overlay's language, whichever it is when the call goes.
+TEST_F(PipelineTest, EveryPostCarriesThePlayersLanguage) {
+    platformtest::CaptureServer capture;
+    AWSWrapper::Configure(capture.root(), platformtest::kApiKey);
+    for (const char* language : {"es", "en"}) {
+        host::Application::SetPreferredLanguage(language);
+        AWSWrapper::ApiCall(Post("/ludors/getad"));
+        ASSERT_TRUE(Finished(language == std::string("es") ? 1 : 2));
+        EXPECT_EQ(capture.requests().back().Header("Accept-Language"), language);
+    }
 }
 
 TEST_F(PipelineTest, ErrorStatusesArriveAsAnswersWithTheirBodies) {
