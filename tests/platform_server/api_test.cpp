@@ -317,6 +317,11 @@ TEST_F(Api, AnAdComesInTheReadersLanguageWithItsPictures) {
     EXPECT_TRUE(data["URL2"].get<std::string>().ends_with("/static/ad-makerfair-east-es.svg")) << data;
     EXPECT_EQ(Post("/ludors/getad", body).data()["Text"], "Maker Fair East: Pier 12, Saturday from ten.")
         << "English without the header";
+    EXPECT_EQ(data["SponsorURL"], root + "/sponsor/makerfair?threeDigitZip=10001")
+        << "the page of the same region";
+    EXPECT_EQ(
+        Post("/ludors/getad", json{{"game", kGame}, {"adid", "3"}, {"zip", "1&x=<y>"}}).data()["SponsorURL"],
+        root + "/sponsor/makerfair");
 }
 
 TEST_F(Api, CertificateCodes) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -171,6 +172,17 @@ Reply CertificateEmail(Services& services, const json& body, Language language) 
     return {services.outbox.Send(mail) ? 12200 : 12202};
 }
 
+// The sponsor's page for the same region as the ad, whoever opens the link (the device's browser
+// knows no postal code). A postal code that is not plain letters and digits is left out.
+std::string SponsorLink(const Services& services, const AdRecord& ad, const std::string& zip) {
+    std::string link = services.Address(ad.sponsorUrl);
+    const bool plain = !zip.empty() && std::all_of(zip.begin(), zip.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '-';
+    });
+    if (!plain || zip == "-1" || ad.sponsorUrl.rfind("/sponsor/", 0) != 0) return link;
+    return link + (link.find('?') == std::string::npos ? "?" : "&") + "threeDigitZip=" + zip;
+}
+
 Reply GetAd(Services& services, const json& body, Language language) {
     auto members = Members(body, {"game", "adid", "zip"});
     if (!members) return {12301};
@@ -181,7 +193,7 @@ Reply GetAd(Services& services, const json& body, Language language) {
     return {12300,
             {{"adid", ad->adid},
              {"Text", ad->text},
-             {"SponsorURL", services.Address(ad->sponsorUrl)},
+             {"SponsorURL", SponsorLink(services, *ad, zip)},
              {"URL", services.Address(ad->url)},
              {"URL2", services.Address(ad->url2)}}};
 }
