@@ -140,7 +140,7 @@ TEST_F(SystemBrowserTest, ThePlayerIsToldWhetherThePageOpensAndSeesTheAddressWit
 }
 
 // A browser that ends in an error at once never showed the page: the player gets its address.
-TEST_F(SystemBrowserTest, ABrowserThatFailsAtOnceLeavesANoteWithTheAddressAndItGetsThePlayersLanguage) {
+TEST_F(SystemBrowserTest, ABrowserThatFailsAtOnceLeavesANoteWithTheAddressBothInThePlayersLanguage) {
     host::Application::SetPreferredLanguage("es");
     for (int exitCode : {0, 3}) {
         SCOPED_TRACE(exitCode);
@@ -153,20 +153,19 @@ TEST_F(SystemBrowserTest, ABrowserThatFailsAtOnceLeavesANoteWithTheAddressAndItG
         started.WaitForAll();
         Browser::Poll();
         EXPECT_EQ(Output(), "es");
-        EXPECT_EQ(host::Notice::Current(), "Opening the page in your web browser...")
+        EXPECT_EQ(host::Notice::Current(), "Abriendo la página en tu navegador...")
             << "WaitForAll reaps the children itself";
     }
     // Reaped by the frame's poll, as in play.
     auto system = std::make_unique<host::SystemBrowser>(script);
     Browser::Use(std::move(system));
     ASSERT_TRUE(Browser::Open("https://example.com/sponsor/veltrane?ludorToken=t0k"));
-    for (int tries = 0; tries < 200 && host::Notice::Current().starts_with("Opening"); ++tries) {
+    for (int tries = 0; tries < 200 && host::Notice::Current().starts_with("Abriendo"); ++tries) {
         Browser::Poll();
         ::usleep(10000);
     }
     EXPECT_EQ(host::Notice::Current(),
-              "Your web browser could not be started. Open this address yourself: "
-              "https://example.com/sponsor/veltrane");
+              "No se pudo abrir tu navegador. Abre tú esta dirección: https://example.com/sponsor/veltrane");
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "The browser could not open the page"));
     host::Application::SetPreferredLanguage("en");
 }

@@ -56,6 +56,10 @@ void Application::OpenURL(std::string_view address) { Browser::Open(address); }
 void Application::SetPreferredLanguage(std::string tag) { PreferredLanguage() = std::move(tag); }
 const std::string& Application::preferredLanguage() { return PreferredLanguage(); }
 
+std::string Application::InPreferredLanguage(std::string_view english, std::string_view spanish) {
+    return std::string(PreferredLanguage() == "es" ? spanish : english);
+}
+
 void Application::Quit() { QuitFlag() = true; }
 bool Application::quitRequested() { return QuitFlag(); }
 

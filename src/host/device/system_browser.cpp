@@ -39,7 +39,9 @@ std::vector<std::string> ChildEnvironment() {
 
 // A browser that ends in an error this soon never showed the page.
 constexpr std::chrono::seconds kQuickExit{5};
-const char* const kNotStarted = "Your web browser could not be started. Open this address yourself: ";
+constexpr std::string_view kNotStarted[] = {
+    "Your web browser could not be started. Open this address yourself: ",
+    "No se pudo abrir tu navegador. Abre tú esta dirección: "};
 
 }  // namespace
 
@@ -82,7 +84,7 @@ void SystemBrowser::Poll() {
         const bool failed = !WIFEXITED(status) || WEXITSTATUS(status) != 0;
         if (failed && std::chrono::steady_clock::now() - child.started < kQuickExit) {
             Log::Warning("The browser could not open the page");
-            Notice::Show(kNotStarted + child.shown);
+            Notice::Show(Application::InPreferredLanguage(kNotStarted[0], kNotStarted[1]) + child.shown);
         }
         return true;
     });
