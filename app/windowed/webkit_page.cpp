@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/device/application.h"
 #include "host/device/browser.h"
 
 namespace orrin::windowed {
@@ -45,6 +46,10 @@ void WebKitPage::Load(const std::string& url) {
     }
     if (!window_) Create();
     loadFailed_ = false;
+    // Pages are asked for in the language the player reads now (Accept-Language).
+    const std::string language = host::Application::preferredLanguage();
+    const gchar* languages[] = {language.c_str(), nullptr};
+    webkit_web_context_set_preferred_languages(webkit_web_view_get_context(view_), languages);
     webkit_web_view_load_uri(view_, url.c_str());
     Place(owner_->placement_());
 }

@@ -1,5 +1,7 @@
 #include "host/engine.h"
 
+#include "host/device/browser.h"
+
 #include "host/credentials/credentials.h"
 #include "host/log.h"
 #include "host/net/web_requests.h"
@@ -37,9 +39,11 @@ void Engine::Frame(float dt) {
     // 2. Clocks, then the physics steps that are due.
     AdvanceClock(dt);
     RunFixedSteps();
-    // 3. Web transfers and the credential store, so what finished is seen by this frame's code.
+    // 3. Web transfers, the credential store and the browser, so what finished is seen by this
+    // frame's code.
     WebRequests::Poll();
     Credentials::Poll();
+    Browser::Poll();
     // 4. Taps: UI first, then world colliders.
     if (inputPhase_) inputPhase_();
     // 5. Start for newcomers, then Update for everyone live.

@@ -326,14 +326,16 @@ TEST_F(PlatformGameTest, BackFromTheEpilogueTheMenuShowsItsFullScreenAdWhoseLink
     fair = SceneView<Corvane::Quorbit::DynamicPopupAd>(kFullScreenAd);
     ASSERT_NE(fair, nullptr);
     ASSERT_TRUE(WaitFor([&] { return fair->IsVisible(); }));
-    EXPECT_TRUE(
-        WaitFor([&] { return fair->loadedText == "Maker Fair West: Mission Hall, Sunday from noon."; }));
-    EXPECT_TRUE(WaitFor([&] { return fair->image->texture.path() == Static("ad-makerfair-west.svg"); }));
+    // Whole as it comes up: the region's words and picture, never the defaults first.
+    EXPECT_EQ(fair->loadedText, "Maker Fair West: Mission Hall, Sunday from noon.");
+    EXPECT_EQ(fair->caption->text, fair->loadedText);
+    EXPECT_EQ(fair->image->texture.path(), Static("ad-makerfair-west.svg"));
 
     ASSERT_FALSE(player().Tap(std::string(kFullScreenAd) + "/VisitButton"));
     EXPECT_FALSE(fair->IsVisible());
     ASSERT_NE(pages.last(), nullptr);
-    EXPECT_EQ(pages.last()->loads.back(), server().rootUrl() + "/sponsor/makerfair");
+    EXPECT_EQ(pages.last()->loads.back(), server().rootUrl() + "/sponsor/makerfair?threeDigitZip=94110")
+        << "the page of the ad's region";
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <memory>
 #include <sstream>
 
 #include "device_env.h"
+#include "host/device/application.h"
 #include "host/device/browser.h"
 #include "host/device/notice.h"
 #include "host/device/system_browser.h"
+#include "host/translation.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
@@ -118,13 +121,14 @@ TEST_F(SystemBrowserTest, ChecksTheSchemeBeforeStartingAnything) {
     EXPECT_FALSE(std::ifstream(script + ".out").good());
 }
 
-TEST_F(SystemBrowserTest, ThePlayerIsToldWhetherThePageOpensWithoutSeeingItsAddress) {
+TEST_F(SystemBrowserTest, ThePlayerIsToldWhetherThePageOpensAndSeesTheAddressWithoutItsQuery) {
     struct Case {
         bool browserStarts;
         std::string notice;
     };
-    for (const Case& c : {Case{false, "This page cannot be opened: no web browser was found."},
-                          Case{true, "Opening the page in your web browser..."}}) {
+    for (const Case& c :
+         {Case{false, "No web browser was found. Open this address yourself: https://example.com/form"},
+          Case{true, "Opening the page in your web browser..."}}) {
         Browser::Use(std::make_unique<host::SystemBrowser>(c.browserStarts ? script : dir.File("missing")));
         host::Notice::Clear();
         EXPECT_EQ(Browser::Open("https://example.com/form?ludorToken=t0k"), c.browserStarts);
@@ -134,6 +138,37 @@ TEST_F(SystemBrowserTest, ThePlayerIsToldWhetherThePageOpensWithoutSeeingItsAddr
     host::Notice::Clear();
     EXPECT_FALSE(Browser::Open("file:///etc/passwd"));
     EXPECT_EQ(host::Notice::Current(), "");
+}
+
+// A browser that ends in an error at once never showed the page: the player gets its address.
+TEST_F(SystemBrowserTest, ABrowserThatFailsAtOnceLeavesANoteWithTheAddressBothInThePlayersLanguage) {
+    host::Translation::SetLanguage(host::Translation::kSpanish);
+    for (int exitCode : {0, 3}) {
+        SCOPED_TRACE(exitCode);
+        std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$LANGUAGE\" > \"$0.out\"\nexit " << exitCode
+                              << "\n";
+        auto system = std::make_unique<host::SystemBrowser>(script);
+        host::SystemBrowser& started = *system;
+        Browser::Use(std::move(system));
+        ASSERT_TRUE(Browser::Open("https://example.com/sponsor/veltrane?ludorToken=t0k"));
+        started.WaitForAll();
+        Browser::Poll();
+        EXPECT_EQ(Output(), "es");
+        EXPECT_EQ(host::Notice::Current(), "Abriendo la página en tu navegador...")
+            << "WaitForAll reaps the children itself";
+    }
+    // Reaped by the frame's poll, as in play.
+    auto system = std::make_unique<host::SystemBrowser>(script);
+    Browser::Use(std::move(system));
+    ASSERT_TRUE(Browser::Open("https://example.com/sponsor/veltrane?ludorToken=t0k"));
+    for (int tries = 0; tries < 200 && host::Notice::Current().starts_with("Abriendo"); ++tries) {
+        Browser::Poll();
+        ::usleep(10000);
+    }
+    EXPECT_EQ(host::Notice::Current(),
+              "No se pudo abrir tu navegador. Abre tú esta dirección: https://example.com/sponsor/veltrane");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "The browser could not open the page"));
+    host::Translation::SetLanguage(host::Translation::kEnglish);
 }
 
 TEST_F(SystemBrowserTest, AProgramThatCannotStartIsLoggedNotFatal) {

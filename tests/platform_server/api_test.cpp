@@ -266,6 +266,64 @@ TEST_F(Api, ACertificateMailLandsInTheOutbox) {
     EXPECT_EQ(mail.find("Silver"), std::string::npos) << mail;
 }
 
+TEST_F(Api, ACertificateMailIsInTheReadersLanguageWithASignOffForWhatWasEarned) {
+    const std::string token = SignedInAndRegistered();
+    const std::string luid = Post("/ludors/getprofile", json{{"accessToken", token}}).data()["luid"];
+    struct Case {
+        const char* language;
+        bool silverAndGold;
+        std::vector<std::string> expected;
+    };
+    // The first mail knows only the bronze badge, the second all three.
+    int sent = 0;
+    for (const Case& c : std::vector<Case>{
+             {"en",
+              false,
+              {"Subject: Your Quorbit certificate: Orrin's Apartment\r\n", "(1 of 3 badges)",
+               "A fine start: the rest of the badges are waiting for you.", "<html lang=\"en\">"}},
+             {"es-ES,es;q=0.9",
+              true,
+              {"Subject: Tu certificado de Quorbit: Orrin's Apartment\r\n", "Hola, Orrin:\r\n",
+               "(3 de 3 insignias)", "¡Enhorabuena por ganar todas las insignias! Bien jugado.",
+               "<html lang=\"es\">", "El equipo de Quorbit"}},
+         }) {
+        Post("/ludors/event", BadgeEvents(token, true, c.silverAndGold, c.silverAndGold));
+        httplib::Client client(root);
+        httplib::Result result = client.Post(
+            "/ludors/sendcertificateemail", {{"x-api-key", kApiKey}, {"Accept-Language", c.language}},
+            json{{"email", kEmail}, {"firstName", "Orrin"}, {"luid", luid}, {"gameID", kGame}}.dump(),
+            "application/json");
+        ASSERT_TRUE(result);
+        ASSERT_NE(result->body.find("12200"), std::string::npos) << result->body;
+        const std::string mail = Read(dir.File("data/outbox/" + std::to_string(++sent) + ".eml"));
+        for (const std::string& part : std::vector<std::string>{
+                 "Content-Type: multipart/alternative; boundary=", "Content-Type: text/plain; charset=utf-8",
+                 "Content-Type: text/html; charset=utf-8"})
+            EXPECT_NE(mail.find(part), std::string::npos) << part;
+        for (const std::string& part : c.expected)
+            EXPECT_NE(mail.find(part), std::string::npos) << part << "\n" << mail;
+    }
+}
+
+TEST_F(Api, AnAdComesInTheReadersLanguageWithItsPictures) {
+    const std::string body = json{{"game", kGame}, {"adid", "3"}, {"zip", "10001"}}.dump();
+    httplib::Client client(root);
+    httplib::Result result = client.Post("/ludors/getad", {{"x-api-key", kApiKey}, {"Accept-Language", "es"}},
+                                         body, "application/json");
+    ASSERT_TRUE(result);
+    const json data = json::parse(result->body)["data"];
+    EXPECT_EQ(data["Text"], "Feria Maker Este: Muelle 12, el sábado desde las diez.");
+    EXPECT_TRUE(data["URL"].get<std::string>().ends_with("/static/ad-makerfair-east-es.svg")) << data;
+    EXPECT_TRUE(data["URL2"].get<std::string>().ends_with("/static/ad-makerfair-east-es.svg")) << data;
+    EXPECT_EQ(Post("/ludors/getad", body).data()["Text"], "Maker Fair East: Pier 12, Saturday from ten.")
+        << "English without the header";
+    EXPECT_EQ(data["SponsorURL"], root + "/sponsor/makerfair?threeDigitZip=10001")
+        << "the page of the same region";
+    EXPECT_EQ(
+        Post("/ludors/getad", json{{"game", kGame}, {"adid", "3"}, {"zip", "1&x=<y>"}}).data()["SponsorURL"],
+        root + "/sponsor/makerfair");
+}
+
 TEST_F(Api, CertificateCodes) {
     const std::string token = SignedInAndRegistered();
     const std::string luid = Post("/ludors/getprofile", json{{"accessToken", token}}).data()["luid"];

@@ -19,9 +19,11 @@ struct Page {
 
 class Pages : public ServerTest {
   public:
-    Page Open(const std::string& pathAndQuery) {
+    Page Open(const std::string& pathAndQuery, const char* language = nullptr) {
         httplib::Client client(root);
-        return ToPage(client.Get(pathAndQuery));
+        httplib::Headers headers;
+        if (language) headers.emplace("Accept-Language", language);
+        return ToPage(client.Get(pathAndQuery, headers));
     }
     Page Submit(const std::string& path, const httplib::Params& form) {
         httplib::Client client(root);
@@ -190,6 +192,67 @@ TEST_F(Pages, ASponsorPageByRegionGreetsThePlayerOfTheLauncherToken) {
         EXPECT_EQ(page.Has("Hello, Orrin!"), c.greets) << c.query;
     }
     EXPECT_EQ(Open("/sponsor/nobody").status, 404);
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+TEST_F(Pages, ASponsorPageIsItsAdWithOnePictureAndOneCallToAction) {
+    const Page page = Open("/sponsor/makerfair?threeDigitZip=94110");
+    ASSERT_EQ(page.status, 200);
+    EXPECT_TRUE(page.Has("<title>Maker Fair - Quorbit</title>")) << page.html;
+    EXPECT_TRUE(page.Has("Maker Fair West: Mission Hall, Sunday from noon.")) << page.html;
+    EXPECT_TRUE(page.Has("/static/ad-makerfair-west.svg\"")) << page.html;
+    EXPECT_EQ(Count(page.html, "<img"), 1u) << page.html;
+    EXPECT_EQ(Count(page.html, "class=\"cta\""), 1u) << page.html;
+    EXPECT_TRUE(page.Has("href=\"https://maker-fair.example/\">Get a free ticket</a>")) << page.html;
+    EXPECT_TRUE(page.Has("Offers for postal code 94110")) << page.html;
+    EXPECT_FALSE(page.Has("region")) << page.html;
+}
+
+TEST_F(Pages, PagesAnswerInTheReadersLanguage) {
+    const std::string token = SignIn().first;
+    struct Case {
+        std::string path;
+        const char* english;
+        const char* spanish;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"/", "Create an account", "Crear una cuenta"},
+             {"/signup/", "Postal code", "Código postal"},
+             {"/games", "3 badges", "3 insignias"},
+             {"/profile/" + token + "?browser=plugin", "<h1>Profile</h1>", "<h1>Perfil</h1>"},
+             {"/profile/" + token + "?browser=plugin&game=dororuvidadi.REPLACE", "(not yet earned)",
+              "(aún sin ganar)"},
+             {"/profile/expired", "Link expired", "Enlace caducado"},
+             {"/sponsor/veltrane?threeDigitZip=94110", "Book a free class", "Reserva una clase gratis"},
+             {"/sponsor/veltrane?threeDigitZip=94110", "try a welding class for free",
+              "prueba gratis una clase de soldadura"},
+             {"/sponsor/makerfair?threeDigitZip=94110", "/static/ad-makerfair-west.svg",
+              "/static/ad-makerfair-west-es.svg"},
+         }) {
+        const Page english = Open(c.path, "en-US,en;q=0.9");
+        const Page spanish = Open(c.path, "es-MX,es;q=0.9,en;q=0.5");
+        EXPECT_TRUE(english.Has(c.english) && english.Has("<html lang=\"en\">")) << c.path << ":\n"
+                                                                                 << english.html;
+        EXPECT_TRUE(spanish.Has(c.spanish) && spanish.Has("<html lang=\"es\">")) << c.path << ":\n"
+                                                                                 << spanish.html;
+        EXPECT_FALSE(spanish.Has(c.english)) << c.path;
+        EXPECT_EQ(spanish.headers.find("Vary")->second, "Accept-Language") << c.path;
+    }
+}
+
+TEST_F(Pages, ASpanishSignUpShowsItsChecksInSpanish) {
+    httplib::Params form = SignUpForm();
+    form.find("password2")->second = "something-else";
+    httplib::Client client(root);
+    httplib::Result result = client.Post("/signup/", {{"Accept-Language", "es"}}, form);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 400);
+    EXPECT_NE(result->body.find("Las dos contraseñas no coinciden."), std::string::npos) << result->body;
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "game_setup.h"
 #include "host/credentials/credentials.h"
+#include "host/device/application.h"
 #include "host/device_env.h"
 #include "host/engine.h"
 #include "host/input/collider.h"
@@ -23,6 +25,7 @@
 #include "platform/ads/dynamic_ad_manager.h"
 #include "platform/ads/example_of_renderer_based_ad.h"
 #include "platform/ads/main_menu_ads.h"
+#include "platform/localization/tarn_localization_manager.h"
 #include "platform/net/aws_wrapper.h"
 #include "platform/support/platform_fixture.h"
 #include "platform/ui/quorbit_button.h"
@@ -193,6 +196,8 @@ TEST_F(OverlayWindowTest, APlayerSignsInSeesTheBadgeSwitchesToSpanishAndOpensThe
     EXPECT_EQ(
         pages->last()->loads.back().rfind(Corvane::Quorbit::PlatformSite::profileSite() + "/profile/", 0),
         0u);
+    EXPECT_EQ(TextAt("WebPanel/SafeArea/Header/Title"), "PERFIL DE QUORBIT");
+    EXPECT_EQ(host::Application::preferredLanguage(), "es") << "the page is asked for in Spanish";
     Frames(8);
     Screenshot("overlay-profile.png");
 }
@@ -234,11 +239,57 @@ TEST_F(OverlayWindowTest, AWrongPasswordsErrorClosesAndTheGuestIsInvitedToSignIn
     Screenshot("overlay-prompt.png");
 }
 
-// The ad pictures' grounds, as the server's pictures and the content's defaults paint them.
-const Rgb kVeltraneTileGround{0x74, 0xb9, 0xff};
-const Rgb kDefaultVeltraneGround{0x1d, 0x6f, 0xa3};
-const Rgb kJobFairGround{0x26, 0x46, 0x53};
-const Rgb kMakerFairGround{0x9d, 0x81, 0xb5};
+// The rows of buttons of each overlay window: in Spanish each row's words share one size and sit
+// on one line inside their boxes.
+TEST_F(OverlayWindowTest, InSpanishTheButtonsOfARowShareOneSizeAndFitTheirBoxes) {
+    Corvane::Quorbit::TarnLocalizationManager::instance->SetGameLanguage(1);
+    struct Row {
+        std::function<void()> show;
+        const char* shot;
+        std::vector<std::string> buttons;
+    };
+    const Row rows[] = {
+        {[&] { manager->ShowSignInPrompt(); },
+         "overlay-prompt-es.png",
+         {"SignInPromptPopup/SignInButton", "SignInPromptPopup/CreateAccountButton"}},
+        {[&] { manager->ShowLocationPermissionWindow(); },
+         "overlay-location-es.png",
+         {"LocationPermissionWindow/AllowButton", "LocationPermissionWindow/DenyButton"}},
+        {[&] { manager->ShowEmailCertificateChickenbox(); },
+         "overlay-certificate-es.png",
+         {"EmailCertificateChickenbox/SendButton", "EmailCertificateChickenbox/CancelButton"}},
+        {[&] { manager->SignInPrompt_SignInButton_OnTap(); },
+         "overlay-sign-in-es.png",
+         {"SignInPanel/SignInButton"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.shot);
+        row.show();
+        Frames(12);
+        Screenshot(row.shot);
+        std::set<int> sizes;
+        for (const std::string& path : row.buttons) {
+            const host::TextBlock& words =
+                overlay->Find(path + "/Label")->GetComponent<host::Text>()->Layout();
+            sizes.insert(words.fontSize);
+            EXPECT_EQ(words.lines.size(), 1u) << path << ": " << ::testing::PrintToString(words.lines);
+            EXPECT_TRUE(words.fits) << path;
+        }
+        EXPECT_EQ(sizes.size(), 1u) << ::testing::PrintToString(sizes);
+        // The window goes, so the next one is seen alone.
+        overlay->Find(row.buttons[0])->parent()->GetComponent<Corvane::Quorbit::UI::SimplePanel>()->Hide();
+        Frames(12);
+    }
+    Corvane::Quorbit::TarnLocalizationManager::instance->SetGameLanguage(0);
+}
+
+// The ad pictures' grounds, as the server's pictures paint them (the content's defaults are the
+// default region's pictures, so the address tells which one came).
+const Rgb kVeltraneTileGround{0x1d, 0x6f, 0xa3};
+const Rgb kJobFairGround{0xf4, 0xd3, 0x5e};
+const Rgb kMakerFairGround{0xe7, 0x6f, 0x51};
+// A corner of the picture that no word or emblem covers.
+constexpr host::Vector2 kBareGround{0.95f, 0.1f};
 
 TEST_F(OverlayWindowTest, AMenuTileShowsThePictureTheServerSent) {
     host::SceneObject* tile = host::Engine::Current().FindObject("MenuUI/SponsorTile1");
@@ -248,11 +299,16 @@ TEST_F(OverlayWindowTest, AMenuTileShowsThePictureTheServerSent) {
     ASSERT_TRUE(
         FramesUntil([&] { return view->image->texture.path().starts_with("http") && panel->showing; }));
     Frames(12);  // out of the tray
-    // Below the picture's bars, right of its emblem: the ground alone.
-    const host::Vector2 ground = PointOf(*view->image->gameObject(), {0.62f, 0.8f});
+    const host::Vector2 ground = PointOf(*view->image->gameObject(), {0.95f, 0.9f});
     const Rgb shown = Screenshot("ads-menu-tile.png").At(ground);
     EXPECT_TRUE(shown.Near(kVeltraneTileGround, 8)) << shown;
-    EXPECT_FALSE(shown.Near(kDefaultVeltraneGround, 8)) << "still the default picture";
+
+    // In Spanish the tiles are asked for again and show the sponsor's Spanish pictures.
+    Corvane::Quorbit::TarnLocalizationManager::instance->SetGameLanguage(1);
+    ASSERT_TRUE(FramesUntil([&] { return view->image->texture.path().ends_with("-es.svg"); }));
+    Frames(4);
+    EXPECT_TRUE(Screenshot("ads-menu-tile-es.png").At(ground).Near(kVeltraneTileGround, 8));
+    Corvane::Quorbit::TarnLocalizationManager::instance->SetGameLanguage(0);
 
     view->TrayButton_OnTap();
     Frames(12);
@@ -273,7 +329,7 @@ TEST_F(OverlayWindowTest, AFullScreenAdStandsBrightOverTheDimmedMenu) {
         FramesUntil([&] { return ad->IsVisible() && ad->image->texture.path().starts_with("http"); }));
     Frames(12);
     const Picture shot = Screenshot("ads-fullscreen.png");
-    const Rgb shown = shot.At(PointOf(*ad->image->gameObject(), {0.75f, 0.9f}));
+    const Rgb shown = shot.At(PointOf(*ad->image->gameObject(), kBareGround));
     EXPECT_TRUE(shown.Near(kMakerFairGround, 8)) << shown;
     EXPECT_TRUE(manager->overlayFade->canvasGroup->blocksRaycasts) << "the menu behind it is dimmed";
 
@@ -281,6 +337,21 @@ TEST_F(OverlayWindowTest, AFullScreenAdStandsBrightOverTheDimmedMenu) {
     Frames(12);
     EXPECT_FALSE(ad->IsVisible());
     EXPECT_FALSE(manager->overlayFade->canvasGroup->blocksRaycasts);
+
+    // In Spanish the ad is asked for again, and comes up with its Spanish words and buttons.
+    Corvane::Quorbit::TarnLocalizationManager::instance->SetGameLanguage(1);
+    Frames(2);
+    host::Engine::Current()
+        .FindObject("Ads")
+        ->GetComponent<Corvane::Quorbit::MainMenuAds>()
+        ->QueueFullScreenAd();
+    ASSERT_TRUE(FramesUntil([&] { return ad->IsVisible(); }));
+    Frames(12);
+    Screenshot("ads-fullscreen-es.png");
+    EXPECT_EQ(ad->caption->text, "Feria Maker: construye, repara y prueba cosas este fin de semana.");
+    EXPECT_EQ(popup->Find("VisitButton/Label")->GetComponent<host::Text>()->text, "VISITAR");
+    EXPECT_EQ(popup->Find("Title")->GetComponent<host::Text>()->text, "PATROCINADO");
+    Corvane::Quorbit::TarnLocalizationManager::instance->SetGameLanguage(0);
 }
 
 TEST_F(OverlayWindowTest, ATapOnTheKitchenPosterOpensTheZoomWindow) {
@@ -305,8 +376,18 @@ TEST_F(OverlayWindowTest, ATapOnTheKitchenPosterOpensTheZoomWindow) {
     ASSERT_TRUE(zoom->popupPanel->showing);
     EXPECT_EQ(zoom->descLabel->text, "City Job Fair: meet the employers near you, Friday.");
     const Rgb shown =
-        Screenshot("ads-poster-zoom.png").At(PointOf(*zoom->zoomImage->gameObject(), {0.75f, 0.9f}));
+        Screenshot("ads-poster-zoom.png").At(PointOf(*zoom->zoomImage->gameObject(), kBareGround));
     EXPECT_TRUE(shown.Near(kJobFairGround, 8)) << shown;
+
+    zoom->Hide();
+    Corvane::Quorbit::TarnLocalizationManager::instance->SetGameLanguage(1);
+    ASSERT_TRUE(FramesUntil([&] { return poster->loadedSecondaryImage.path().ends_with("-es.svg"); }));
+    poster->AdClicked();
+    Frames(12);
+    ASSERT_TRUE(zoom->popupPanel->showing);
+    EXPECT_EQ(zoom->descLabel->text, "Feria de Empleo: conoce a las empresas de tu zona, el viernes.");
+    Screenshot("ads-poster-zoom-es.png");
+    Corvane::Quorbit::TarnLocalizationManager::instance->SetGameLanguage(0);
 }
 
 }  // namespace

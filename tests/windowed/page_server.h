@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -18,12 +19,16 @@ class PageServer {
 
     // The page's address.
     std::string Url() const;
+    // The Accept-Language header of the page's latest request.
+    std::string LastAcceptLanguage() const;
 
   private:
     httplib::Server server_;
     std::string path_;
     int port_ = 0;
     std::thread thread_;
+    mutable std::mutex mutex_;
+    std::string acceptLanguage_;
 };
 
 }  // namespace testsupport

@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include "host/device/application.h"
 #include "host/device/browser.h"
+#include "host/translation.h"
 #include "host/ui/graphic.h"
 #include "host/web/web_view.h"
 #include "windowed/display_shot.h"
@@ -131,6 +133,19 @@ TEST_F(WebViewWindowTest, APageLoadsSpeaksAndShowsInsideTheMarginsOverTheGame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_TRUE(DisplayShot().At(640, 360).Near(game, 8)) << "a hidden page shows the game again";
+}
+
+TEST_F(WebViewWindowTest, APageIsAskedForInThePlayersLanguage) {
+    PageServer server("/page", kPage);
+    for (const char* language : {"es", "en"}) {
+        host::Translation::SetLanguage(language == std::string("es") ? host::Translation::kSpanish
+                                                                     : host::Translation::kEnglish);
+        heard.clear();
+        view->Load(server.Url());
+        StepUntilHeard(2);
+        ASSERT_TRUE(Heard("loaded:" + server.Url())) << ::testing::PrintToString(heard);
+        EXPECT_TRUE(server.LastAcceptLanguage().starts_with(language)) << server.LastAcceptLanguage();
+    }
 }
 
 TEST_F(WebViewWindowTest, AClosedPortIsAnErrorAndNoLoad) {

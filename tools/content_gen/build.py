@@ -19,6 +19,7 @@ sys.dont_write_bytecode = True  # no caches left in the source tree
 import art.all  # noqa: E402,F401  (registers every drawer)
 from animations import animation_clips  # noqa: E402
 from art import registry  # noqa: E402
+from art.ad_art import sponsor_pictures  # noqa: E402
 from assets import all_assets, dialogue_files  # noqa: E402
 import engine_texts  # noqa: E402,F401  (the engine's own texts join the catalogue)
 from lang import drawing_in, spanish_catalogue, translated  # noqa: E402
@@ -48,7 +49,8 @@ SETTINGS = {
         "gamesLink": "embedded/games",
     },
 }
-# Authored by hand beside the generated content: the reference platform server's seed and pages.
+# Authored by hand beside the generated content: the reference platform server's seed and its
+# badge pictures; its ad pictures are drawn here, like the game's own.
 KEPT = ["platform"]
 IMAGE_MARKERS = ("showImage|", "positionLeft|", "positionRight|")
 
@@ -147,6 +149,8 @@ def main():
     for name, document in animation_clips().items():
         write_json(root, "animations/" + name, document)
     write_pictures(root, wanted)
+    for name, picture in sponsor_pictures():
+        picture.save(os.path.join(root, "platform", "static", name + ".svg"))
     os.makedirs(os.path.join(root, "Sounds"))
     with open(os.path.join(root, "Sounds", "click.wav"), "wb") as out:
         out.write(click_wav())

@@ -7,6 +7,7 @@ the full-screen ad has a canvas above the overlay's, whose dimming layer it is s
 
 import ui
 from jsonkit import call, comp, image, label, obj, rect, ref, rgb, stretched
+from overlay_texts import KEYS, TEXTS
 
 MENU_UI = "MenuUI"
 FIRST_PANEL = "AchievementsPanel"
@@ -75,8 +76,17 @@ def _manager():
     ])
 
 
-def _popup_button(name, words, x, calls):
-    return ui.ui_button(name, words, x, -250, 240, 58, calls, size=22)
+def _localized(node, key):
+    """`node`'s text filled from the localization file when the ad is shown."""
+    assert key in KEYS, key
+    target = node["children"][0] if node.get("children") else node
+    target["components"].append(comp("TarnLocalizedText", {"key": key}))
+    return node
+
+
+def _popup_button(name, key, x, calls):
+    words = next(english for k, english, _ in TEXTS if k == key)
+    return _localized(ui.ui_button(name, words, x, -250, 240, 58, calls, size=22), key)
 
 
 def _fullscreen_ad():
@@ -85,7 +95,8 @@ def _fullscreen_ad():
                         "https://maker-fair.example/", "fullscreen_default", "fullscreen_default"),
             "image": ref(POPUP + "/Picture", "RawImage"),
             "openUrl": ref(POPUP, "OpenURL"),
-            "windowCloser": ref(POPUP + "/BadgeWaiting")}
+            "windowCloser": ref(POPUP + "/BadgeWaiting"),
+            "caption": ref(POPUP + "/Caption", "Text")}
     # Shown and hidden by its panel; while shown its transparent ground takes every tap, so the
     # dimmed menu and overlay below it stay still.
     return obj(POPUP_ROOT, [ui.canvas(ORDER_FULLSCREEN)], [
@@ -94,14 +105,16 @@ def _fullscreen_ad():
                       comp("AlphaSetsInteractable"), comp("SimplePanel"), image(color=[0, 0, 0, 0]),
                       comp("OpenURL", {"pageTitle": "SPONSOR"}), comp("DynamicPopupAd", view)], [
             obj("Frame", [rect(0, 0, 840, 620), image(A + "popup_frame", raycast=False)]),
-            label("Title", "SPONSORED", 0, 262, 600, 40, 26, rgb("#1d6fa3")),
-            obj("Picture", [rect(0, 10, 720, 405), comp("RawImage", {"raycastTarget": False})]),
-            _popup_button("VisitButton", "VISIT", -140, [call(POPUP, "DynamicPopupAd", "Visit_OnClick"), close]),
-            _popup_button("CloseButton", "CLOSE", 140, [close]),
+            _localized(label("Title", "SPONSORED", 0, 262, 600, 40, 26, rgb("#1d6fa3")), "SponsoredTitle"),
+            obj("Picture", [rect(0, 52, 624, 351), comp("RawImage", {"raycastTarget": False})]),
+            label("Caption", "", 0, -172, 720, 64, 24, ui.INK, fit=16),
+            _popup_button("VisitButton", "VisitButton", -140, [call(POPUP, "DynamicPopupAd", "Visit_OnClick"), close]),
+            _popup_button("CloseButton", "CloseButton", 140, [close]),
             # A badge came while the ad was up: one tap anywhere closes the ad and shows it.
             obj("BadgeWaiting", [stretched(), image(color=rgb("#264653", 0.5)), comp("Button", {"onClick": [close]})], [
                 obj("Note", [rect(0, 0, 640, 90), image(ui.UI + "hint", raycast=False)], [
-                    label("Label", "A BADGE IS WAITING: TAP TO SEE IT", 0, 0, 600, 60, 24, ui.INK),
+                    _localized(label("Label", "A BADGE IS WAITING: TAP TO SEE IT", 0, 0, 600, 60, 24, ui.INK),
+                               "BadgeWaiting"),
                 ]),
             ]),
         ]),

@@ -140,7 +140,7 @@ def _sign_in_panel():
         _field("EmailField", 0, 122),
         loc("PasswordLabel", "PasswordLabel", 0, 70, 400, 30, 20, GREY, 3),
         _field("PasswordField", 0, 32, password=True),
-        loc_button("SignInButton", "SignInButton", 0, -50, 300, 60, [manager("LoginButton_OnTap")], 24, 21),
+        loc_button("SignInButton", "SignInButton", 0, -50, 300, 60, [manager("LoginButton_OnTap")], 24),
         loc_button("CreateAccountButton", "CreateAccountButton", 0, -124, 300, 56,
                    [manager("SignInPanel_CreateAccountButton_OnTap")], 20, 20),
         obj("ForgotPasswordButton", [rect(0, -190, 360, 40), image(color=[0, 0, 0, 0]),
@@ -152,20 +152,20 @@ def _sign_in_panel():
 
 def _certificate_button(name, key, y, send_all):
     box = f"{ROOT}/EmailCertificateChickenbox"
-    return loc_button(name, key, 0, y, 440, 52, [
+    return loc_button(name, key, 0, y, 480, 52, [
         set_active(box + "/SendButton", not send_all), set_active(box + "/SendAllButton", send_all),
-        manager("ShowEmailCertificateChickenbox")], 19, 16)
+        manager("ShowEmailCertificateChickenbox")], 20)
 
 
 def _main_menu_panel():
     return obj("MainMenuPanel", [rect(0, -24, 540, 500), *_panel(), image(Q + "form")], [
         loc("Title", "MenuTitle", 0, 221, 480, 40, 26, NAVY),
-        loc_button("ProfileButton", "ProfileButton", -112, 150, 200, 52, [manager("ProfileButton_OnTap")], 20),
-        loc_button("BadgesButton", "BadgesButton", 112, 150, 200, 52, [manager("BadgeButton_OnTap")], 20),
-        loc_button("GamesButton", "GamesButton", 0, 88, 424, 52, [manager("GamesButton_OnTap")], 20),
+        loc_button("ProfileButton", "ProfileButton", -124, 150, 232, 52, [manager("ProfileButton_OnTap")], 20),
+        loc_button("BadgesButton", "BadgesButton", 124, 150, 232, 52, [manager("BadgeButton_OnTap")], 20),
+        loc_button("GamesButton", "GamesButton", 0, 88, 480, 52, [manager("GamesButton_OnTap")], 20),
         _certificate_button("CertificateButton", "CertificateButton", 26, False),
         _certificate_button("CertificateAllButton", "CertificateAllButton", -36, True),
-        loc_button("SignOutButton", "SignOutButton", 0, -98, 300, 52, [manager("SignOutButton_OnTap")], 20, 18),
+        loc_button("SignOutButton", "SignOutButton", 0, -98, 300, 52, [manager("SignOutButton_OnTap")], 20),
         loc("LanguageLabel", "LanguageLabel", 0, -150, 440, 28, 18, GREY),
         plain_button("EnglishButton", "English", -90, -194, 160, 48,
                      [call(ROOT, "TarnLocalizationManager", "SetGameLanguage", 0)], 20),
@@ -201,8 +201,8 @@ def _prompt(name, title, body, sign_in, create):
         loc("Title", title, 16, 120, 360, 40, 24, NAVY, spanish_size=22),
         # The Spanish texts run a line longer: smaller, and a little lower.
         loc("Text", body, 0, 36, 480, 100, 20, ui.INK, spanish_size=18, spanish_at=(0, 28)),
-        loc_button("SignInButton", "SignInButton", -124, -96, 232, 56, [manager(sign_in)], 20, 18),
-        loc_button("CreateAccountButton", "CreateAccountButton", 124, -96, 232, 56, [manager(create)], 20, 18),
+        loc_button("SignInButton", "SignInButton", -124, -96, 232, 56, [manager(sign_in)], 20),
+        loc_button("CreateAccountButton", "CreateAccountButton", 124, -96, 232, 56, [manager(create)], 20),
     ])
 
 
@@ -234,9 +234,9 @@ def _location_windows():
             obj("Icon", [rect(0, 112, 64, 64), image(Q + "location", raycast=False)]),
             loc("Title", "LocationPermissionTitle", 0, 64, 480, 40, 24, NAVY),
             loc("Text", "LocationPermissionText", 0, -4, 480, 90, 20, ui.INK, spanish_size=18),
-            loc_button("AllowButton", "AllowButton", -124, -106, 220, 56, [manager("LocationPermissionAllow_OnTap")]),
-            loc_button("DenyButton", "DenyButton", 124, -106, 220, 56, [manager("LocationPermissionDeny_OnTap")],
-                       20, 18),
+            loc_button("AllowButton", "AllowButton", -124, -106, 220, 56, [manager("LocationPermissionAllow_OnTap")],
+                       20),
+            loc_button("DenyButton", "DenyButton", 124, -106, 220, 56, [manager("LocationPermissionDeny_OnTap")], 20),
         ]),
         _window("LocationServicesOffWindow", (560, 340), [
             obj("Icon", [rect(0, 112, 64, 64), image(Q + "location", raycast=False)]),

@@ -42,6 +42,13 @@ TEXTS = [
     ("VisitButton", "VISIT", "VISITAR"),
     ("CloseButton", "CLOSE", "CERRAR"),
     ("Loading", "Loading...", "Cargando..."),
+    ("PageCreateAccount", "CREATE ACCOUNT", "CREAR CUENTA"),
+    ("PageForgotPassword", "FORGOT PASSWORD", "RECUPERAR CONTRASEÑA"),
+    ("PageProfile", "QUORBIT PROFILE", "PERFIL DE QUORBIT"),
+    ("PageBadges", "BADGES", "INSIGNIAS"),
+    ("PageGames", "QUORBIT GAMES", "JUEGOS DE QUORBIT"),
+    ("SponsoredTitle", "SPONSORED", "PATROCINADO"),
+    ("BadgeWaiting", "A BADGE IS WAITING: TAP TO SEE IT", "TE ESPERA UNA INSIGNIA: TOCA PARA VERLA"),
     ("ErrorTitle", "Could not sign in", "No se pudo iniciar sesión"),
     # The sign-in error lines; "{0}" stands for the platform's message or the status.
     ("SignInTimeout", "Timeout", "Se agotó el tiempo de espera"),

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform_server/page_texts.h"
+
 namespace platform_server {
 
 namespace {
@@ -38,16 +40,16 @@ bool PlausibleZip(std::string_view zip) {
 }  // namespace
 
 std::string Accounts::CheckPassword(std::string_view password) {
-    if (password.size() < kMinPassword) return "The password needs at least 8 characters.";
-    if (password.size() > kMaxPassword) return "The password may have at most 128 characters.";
+    if (password.size() < kMinPassword) return std::string(texts::kPasswordTooShort.english);
+    if (password.size() > kMaxPassword) return std::string(texts::kPasswordTooLong.english);
     return "";
 }
 
 std::string Accounts::CheckNewAccount(const Account& account, std::string_view password) {
-    if (!PlausibleEmail(account.email)) return "Please give a valid e-mail address.";
-    if (!PlausibleName(account.firstName)) return "Please give your first name.";
-    if (!PlausibleName(account.lastName)) return "Please give your last name.";
-    if (!PlausibleZip(account.zipCode)) return "Please give your postal code (3 to 10 letters or digits).";
+    if (!PlausibleEmail(account.email)) return std::string(texts::kNeedEmail.english);
+    if (!PlausibleName(account.firstName)) return std::string(texts::kNeedFirstName.english);
+    if (!PlausibleName(account.lastName)) return std::string(texts::kNeedLastName.english);
+    if (!PlausibleZip(account.zipCode)) return std::string(texts::kNeedZip.english);
     return CheckPassword(password);
 }
 

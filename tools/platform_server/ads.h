@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform_server/language.h"
 #include "platform_server/sql.h"
 
 namespace platform_server {
@@ -20,6 +21,15 @@ struct AdRecord {
     std::string url2;
 };
 
+// The page an ad links to: who the sponsor is and the one thing its page asks the reader to do.
+struct Sponsor {
+    std::string page;  // the ads' "SponsorURL", e.g. "/sponsor/veltrane"
+    std::string name;
+    std::string site;  // the sponsor's own address, where the call to action leads
+    std::string action;
+    std::string actionSp;
+};
+
 // Ads by region. A region is found by the longest postal-code prefix in the region table; a postal
 // code of "-1", an empty one or one no prefix matches is the default region, whose ads also stand in
 // for a region that lacks an ad id.
@@ -31,11 +41,18 @@ class Ads {
 
     bool PutRegion(std::string_view prefix, std::string_view region);
     bool Put(const AdRecord& ad);
+    // The ad in another language than the seed's English one: `ad`'s text and pictures.
+    bool PutTranslation(const AdRecord& ad, Language language);
+    bool PutSponsor(const Sponsor& sponsor);
 
     std::string RegionOf(std::string_view zip);
-    std::optional<AdRecord> Find(std::string_view adid, std::string_view zip);
+    // The text and pictures are in `language` where the ad has them so, else in English.
+    std::optional<AdRecord> Find(std::string_view adid, std::string_view zip,
+                                 Language language = Language::English);
     // The ads of the zip's region (or the default one) that link to this sponsor's page, by ad id.
-    std::vector<AdRecord> ForSponsor(std::string_view sponsorUrl, std::string_view zip);
+    std::vector<AdRecord> ForSponsor(std::string_view sponsorUrl, std::string_view zip,
+                                     Language language = Language::English);
+    std::optional<Sponsor> FindSponsor(std::string_view page);
 
   private:
     Database& db_;

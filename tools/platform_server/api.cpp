@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -42,7 +43,7 @@ ordered_json BadgeJson(const Services& services, const Badge& badge) {
             {"description_sp", badge.descriptionSp}};
 }
 
-Reply Login(Services& services, const json& body) {
+Reply Login(Services& services, const json& body, Language) {
     auto members = Members(body, {"email", "password"});
     if (!members) return {10501};
     const auto& [email, password] = *members;
@@ -65,7 +66,7 @@ Reply Login(Services& services, const json& body) {
              {"refreshTokenExpireDate", Iso8601(tokens->refreshExpires)}}};
 }
 
-Reply Profile(Services& services, const json& body) {
+Reply Profile(Services& services, const json& body, Language) {
     auto members = Members(body, {"accessToken"});
     if (!members) return {10601};
     std::optional<int64_t> owner = services.accounts.TokenOwner((*members)[0], TokenKind::Access);
@@ -80,7 +81,7 @@ Reply Profile(Services& services, const json& body) {
              {"luid", account->luid}}};
 }
 
-Reply RegisterGame(Services& services, const json& body) {
+Reply RegisterGame(Services& services, const json& body, Language) {
     auto members = Members(body, {"accessToken", "game"});
     if (!members) return {10701};
     const auto& [token, gameId] = *members;
@@ -116,7 +117,7 @@ int CheckEvent(const Game& game, const json& reported, ReportedEvent& out) {
     return 0;
 }
 
-Reply Event(Services& services, const json& body) {
+Reply Event(Services& services, const json& body, Language) {
     auto members = Members(body, {"accessToken", "game"});
     auto events = body.find("events");
     if (!members || events == body.end() || !events->is_array()) return {10801};
@@ -138,7 +139,7 @@ Reply Event(Services& services, const json& body) {
 }
 
 // The client keeps the tokens it has, so a refresh gives its access token another hour.
-Reply RefreshToken(Services& services, const json& body) {
+Reply RefreshToken(Services& services, const json& body, Language) {
     auto members = Members(body, {"accessToken", "refreshToken"});
     if (!members) return {10901};
     const auto& [accessToken, refreshToken] = *members;
@@ -151,7 +152,7 @@ Reply RefreshToken(Services& services, const json& body) {
     return {10900, {{"expireDate", Iso8601(*expires)}}};
 }
 
-Reply CertificateEmail(Services& services, const json& body) {
+Reply CertificateEmail(Services& services, const json& body, Language language) {
     auto members = Members(body, {"email", "firstName", "luid", "gameID"});
     if (!members) return {12201};
     const auto& [email, firstName, luid, gameId] = *members;
@@ -167,21 +168,32 @@ Reply CertificateEmail(Services& services, const json& body) {
     } else {
         return {12204};
     }
-    const Mail mail = CertificateMail(services, *account, games);
+    const Mail mail = CertificateMail(services, *account, games, language);
     return {services.outbox.Send(mail) ? 12200 : 12202};
 }
 
-Reply GetAd(Services& services, const json& body) {
+// The sponsor's page for the same region as the ad, whoever opens the link (the device's browser
+// knows no postal code). A postal code that is not plain letters and digits is left out.
+std::string SponsorLink(const Services& services, const AdRecord& ad, const std::string& zip) {
+    std::string link = services.Address(ad.sponsorUrl);
+    const bool plain = !zip.empty() && std::all_of(zip.begin(), zip.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '-';
+    });
+    if (!plain || zip == "-1" || ad.sponsorUrl.rfind("/sponsor/", 0) != 0) return link;
+    return link + (link.find('?') == std::string::npos ? "?" : "&") + "threeDigitZip=" + zip;
+}
+
+Reply GetAd(Services& services, const json& body, Language language) {
     auto members = Members(body, {"game", "adid", "zip"});
     if (!members) return {12301};
     const auto& [gameId, adid, zip] = *members;
     if (!services.catalog.Find(gameId)) return {12304};
-    std::optional<AdRecord> ad = services.ads.Find(adid, zip);
+    std::optional<AdRecord> ad = services.ads.Find(adid, zip, language);
     if (!ad) return {12303};
     return {12300,
             {{"adid", ad->adid},
              {"Text", ad->text},
-             {"SponsorURL", services.Address(ad->sponsorUrl)},
+             {"SponsorURL", SponsorLink(services, *ad, zip)},
              {"URL", services.Address(ad->url)},
              {"URL2", services.Address(ad->url2)}}};
 }
@@ -189,7 +201,7 @@ Reply GetAd(Services& services, const json& body) {
 struct Endpoint {
     std::string_view path;
     int missingArguments;
-    Reply (*handle)(Services&, const json&);
+    Reply (*handle)(Services&, const json&, Language);
 };
 
 constexpr Endpoint kEndpoints[] = {
@@ -215,7 +227,8 @@ bool Api::Knows(std::string_view path) { return Find(path) != nullptr; }
 Answer Api::Handle(std::string_view path, std::string_view body) {
     const Endpoint& endpoint = *Find(path);
     std::optional<json> request = json_input::ParseObject(body);
-    Reply reply = request ? endpoint.handle(services_, *request) : Reply{endpoint.missingArguments};
+    Reply reply =
+        request ? endpoint.handle(services_, *request, language_) : Reply{endpoint.missingArguments};
     ordered_json answer = {{"code", reply.code}, {"data", std::move(reply.data)}};
     return {reply.status, answer.dump(-1, ' ', false, json::error_handler_t::replace),
             reply.retryAfterSeconds};

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform_server/language.h"
 #include "platform_server/services.h"
 
 namespace platform_server {
@@ -26,7 +27,9 @@ struct Answer {
 // its wait is over.
 class Api {
   public:
-    explicit Api(Services& services) : services_(services) {}
+    // Ad texts and certificate mails are written in `language`.
+    explicit Api(Services& services, Language language = Language::English)
+        : services_(services), language_(language) {}
 
     static bool Knows(std::string_view path);
     // `path` must be one the API knows.
@@ -34,6 +37,7 @@ class Api {
 
   private:
     Services& services_;
+    Language language_;
 };
 
 }  // namespace platform_server

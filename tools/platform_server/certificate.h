@@ -5,6 +5,7 @@
 
 #include "platform_server/accounts.h"
 #include "platform_server/catalog.h"
+#include "platform_server/language.h"
 #include "platform_server/outbox.h"
 #include "platform_server/services.h"
 
@@ -16,7 +17,9 @@ constexpr std::string_view kAllGames = "all";
 // E-mail addresses compare without regard to ASCII case, as the accounts table does.
 bool SameEmail(std::string_view a, std::string_view b);
 
-// The certificate mail for the player: the badges earned in each of the games.
-Mail CertificateMail(Services& services, const Account& account, const std::vector<Game>& games);
+// The certificate mail for the player, in plain text and HTML: the badges earned in each of the
+// games, and a sign-off that fits how many of them that is.
+Mail CertificateMail(Services& services, const Account& account, const std::vector<Game>& games,
+                     Language language = Language::English);
 
 }  // namespace platform_server

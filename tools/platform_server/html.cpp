@@ -14,7 +14,12 @@ constexpr const char* kStyle =
     "background:#74b9ff;font-weight:bold}"
     ".error{color:#c0392b;font-weight:bold}.note{color:#57606f}"
     "ul{padding-left:1.2rem}li{margin:.3rem 0}.earned{font-weight:bold}.locked{color:#a4b0be}"
-    "img{width:3rem;height:3rem;vertical-align:middle;margin-right:.5rem}";
+    "img{width:3rem;height:3rem;vertical-align:middle;margin-right:.5rem}"
+    ".tag{text-transform:uppercase;letter-spacing:.08em;font-size:.8rem;color:#57606f;margin:0 0 .4rem}"
+    "img.hero{display:block;width:100%;height:auto;margin:0;border-radius:1rem}"
+    ".lead{font-size:1.15rem;line-height:1.5}"
+    ".cta{display:block;margin:1.2rem 0;padding:.9rem;border-radius:.8rem;background:#e76f51;color:#fff;"
+    "text-align:center;font-weight:bold;font-size:1.1rem;text-decoration:none}";
 
 }  // namespace
 
@@ -45,8 +50,9 @@ std::string Escape(std::string_view text) {
     return out;
 }
 
-std::string Page(std::string_view title, const std::string& body) {
-    return "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
+std::string Page(std::string_view title, const std::string& body, std::string_view lang) {
+    return "<!DOCTYPE html>\n<html lang=\"" + Escape(lang) +
+           "\"><head><meta charset=\"utf-8\">"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"><title>" +
            Escape(title) + " - Quorbit</title><style>" + kStyle + "</style></head>\n<body><main><h1>" +
            Escape(title) + "</h1>\n" + body + "\n</main></body></html>\n";

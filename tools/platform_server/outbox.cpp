@@ -51,6 +51,15 @@ bool WriteWhole(const std::string& path, const std::string& text) {
     return ok;
 }
 
+// A body with its own headers, in UTF-8 and ending in a line break.
+std::string Part(std::string_view type, std::string_view content) {
+    std::string part = "Content-Type: " + std::string(type) + "; charset=utf-8\n";
+    part += "Content-Transfer-Encoding: 8bit\n\n";
+    part += content;
+    if (part.back() != '\n') part += '\n';
+    return part;
+}
+
 }  // namespace
 
 std::string Outbox::Message(const Mail& mail, long long id, int64_t now) const {
@@ -61,11 +70,16 @@ std::string Outbox::Message(const Mail& mail, long long id, int64_t now) const {
     text += "Date: " + MailDate(now) + "\n";
     text += "Message-ID: <" + std::to_string(id) + "." + std::to_string(now) + "@quorbit.localhost>\n";
     text += "MIME-Version: 1.0\n";
-    text += "Content-Type: text/plain; charset=utf-8\n";
-    text += "Content-Transfer-Encoding: 8bit\n";
-    text += "\n";
-    text += mail.body;
-    if (text.back() != '\n') text += '\n';
+    if (mail.html.empty()) {
+        text += Part("text/plain", mail.body);
+        return CrLf(text);
+    }
+    // "=_" cannot start a line of either part: the plain text is ours and the HTML has no "=_".
+    const std::string boundary = "=_quorbit_" + std::to_string(id) + "_" + std::to_string(now);
+    text += "Content-Type: multipart/alternative; boundary=\"" + boundary + "\"\n\n";
+    text += "--" + boundary + "\n" + Part("text/plain", mail.body);
+    text += "--" + boundary + "\n" + Part("text/html", mail.html);
+    text += "--" + boundary + "--\n";
     return CrLf(text);
 }
 

@@ -12,6 +12,7 @@ struct Mail {
     std::string to;  // a bare address
     std::string subject;
     std::string body;  // plain text, lines joined by "\n"
+    std::string html;  // the same as an HTML page; empty: a plain-text mail
 };
 
 // Where mails go instead of leaving the machine: a row in the outbox table and one RFC 5322 message

@@ -11,6 +11,10 @@ namespace {
 constexpr const char* kGamesPath = "/games";
 constexpr const char* kSponsorPath = "/sponsor/([a-z0-9-]+)";
 
+Language ReaderLanguage(const httplib::Request& req) {
+    return LanguageOf(req.get_header_value("Accept-Language"));
+}
+
 // Pages carry tokens in their addresses: they are not kept, not passed on as referrers, and only
 // this server's own pictures, styles and forms are allowed in them.
 void Send(httplib::Response& res, const PageAnswer& page) {
@@ -19,6 +23,7 @@ void Send(httplib::Response& res, const PageAnswer& page) {
     res.set_header("Referrer-Policy", "no-referrer");
     res.set_header("Content-Security-Policy",
                    "default-src 'none'; img-src 'self'; style-src 'unsafe-inline'; form-action 'self'");
+    res.set_header("Vary", "Accept-Language");
     res.set_content(page.html, "text/html; charset=utf-8");
 }
 
@@ -64,7 +69,7 @@ httplib::Server::HandlerResponse AnswerLauncherAddress(RouteContext& context, co
     if (res.status != 400 || req.method != "GET" ||
         std::count(req.target.begin(), req.target.end(), '?') < 2 || !sponsor)
         return httplib::Server::HandlerResponse::Unhandled;
-    Pages pages(context.services);
+    Pages pages(context.services, ReaderLanguage(req));
     Send(res, SponsorPage(pages, req, *sponsor));
     res.set_header("Connection", "close");
     return httplib::Server::HandlerResponse::Handled;
@@ -75,7 +80,7 @@ using PageRoute = std::function<PageAnswer(Pages&, const httplib::Request&)>;
 httplib::Server::Handler Serve(RouteContext& context, PageRoute route) {
     return Spoilable(
         [&context, route = std::move(route)](const httplib::Request& req, httplib::Response& res) {
-            Pages pages(context.services);
+            Pages pages(context.services, ReaderLanguage(req));
             Send(res, route(pages, req));
         });
 }

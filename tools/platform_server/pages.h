@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform_server/language.h"
 #include "platform_server/services.h"
 
 namespace platform_server {
@@ -19,10 +20,11 @@ struct PageAnswer {
 // The platform's web pages that the game's in-app viewer opens: create an account, change a
 // password, the profile and badge pages of an access token, the list of games, and the sponsors'
 // pages of the ads. Every form is checked here; a page that takes a token refuses an unknown or
-// expired one.
+// expired one. Pages are written in `language` (the password pages in English alone).
 class Pages {
   public:
-    explicit Pages(Services& services) : services_(services) {}
+    explicit Pages(Services& services, Language language = Language::English)
+        : services_(services), language_(language) {}
 
     PageAnswer Home();
     PageAnswer SignUpForm();
@@ -37,7 +39,10 @@ class Pages {
     PageAnswer Sponsor(std::string_view sponsor, std::string_view zip, std::string_view token);
 
   private:
+    std::string Welcome(const Account& account) const;
+
     Services& services_;
+    Language language_;
 };
 
 }  // namespace platform_server

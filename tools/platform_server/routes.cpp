@@ -127,7 +127,8 @@ void AddRoutes(httplib::Server& server, RouteContext& context) {
                         res.set_content(R"({"message":"No such endpoint."})", kJson);
                         return;
                     }
-                    Send(res, Api(context.services).Handle(req.path, req.body));
+                    Send(res, Api(context.services, LanguageOf(req.get_header_value("Accept-Language")))
+                                  .Handle(req.path, req.body));
                 }));
     server.Get(
         "/maps/api/geocode/json", Spoilable([&context](const httplib::Request& req, httplib::Response& res) {

@@ -31,6 +31,12 @@ AdRecord ReadAd(const json& entry) {
             entry.at("URL").get<std::string>(),  entry.at("URL2").get<std::string>()};
 }
 
+Sponsor ReadSponsor(const json& entry) {
+    return {entry.at("page").get<std::string>(), entry.at("name").get<std::string>(),
+            entry.at("site").get<std::string>(), entry.at("action").get<std::string>(),
+            entry.at("action_sp").get<std::string>()};
+}
+
 Place ReadPlace(const json& entry) {
     return {entry.at("postalCode").get<std::string>(),
             entry.at("locality").get<std::string>(),
@@ -66,7 +72,17 @@ bool Load(Services& services, const json& file, Seed& seed, std::string& reason)
         }
     for (const json& entry : file.at("regions"))
         services.ads.PutRegion(entry.at("prefix").get<std::string>(), entry.at("region").get<std::string>());
-    for (const json& entry : file.at("ads")) services.ads.Put(ReadAd(entry));
+    for (const json& entry : file.at("ads")) {
+        const AdRecord ad = ReadAd(entry);
+        services.ads.Put(ad);
+        if (entry.contains("Text_sp"))
+            services.ads.PutTranslation(
+                {ad.adid, ad.region, entry.at("Text_sp").get<std::string>(), ad.sponsorUrl,
+                 entry.value("URL_sp", ad.url), entry.value("URL2_sp", ad.url2)},
+                Language::Spanish);
+    }
+    for (const json& entry : file.value("sponsors", json::array()))
+        services.ads.PutSponsor(ReadSponsor(entry));
     for (const json& entry : file.at("accounts"))
         if (!ReadAccount(services, entry, seed, reason)) return false;
     for (const json& entry : file.at("places")) seed.places.push_back(ReadPlace(entry));

@@ -70,6 +70,20 @@ CREATE TABLE IF NOT EXISTS ads (
   url TEXT NOT NULL,
   url2 TEXT NOT NULL,
   PRIMARY KEY (adid, region));
+CREATE TABLE IF NOT EXISTS ad_translations (
+  adid TEXT NOT NULL,
+  region TEXT NOT NULL,
+  language TEXT NOT NULL,
+  text TEXT NOT NULL,
+  url TEXT NOT NULL,
+  url2 TEXT NOT NULL,
+  PRIMARY KEY (adid, region, language));
+CREATE TABLE IF NOT EXISTS sponsors (
+  page TEXT PRIMARY KEY,
+  name TEXT NOT NULL,
+  site TEXT NOT NULL,
+  action TEXT NOT NULL,
+  action_sp TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS outbox (
   id INTEGER PRIMARY KEY,
   recipient TEXT NOT NULL,

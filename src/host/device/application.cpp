@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "host/device/browser.h"
+#include "host/translation.h"
 
 namespace host {
 
@@ -55,6 +56,14 @@ std::string Application::systemLanguage() {
 }
 
 void Application::OpenURL(std::string_view address) { Browser::Open(address); }
+
+std::string Application::preferredLanguage() {
+    return Translation::Language() == Translation::kSpanish ? "es" : "en";
+}
+
+std::string Application::InPreferredLanguage(std::string_view english, std::string_view spanish) {
+    return std::string(Translation::Language() == Translation::kSpanish ? spanish : english);
+}
 
 void Application::Quit() { QuitFlag() = true; }
 bool Application::quitRequested() { return QuitFlag(); }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "host/device/application.h"
 #include "host/device/notice.h"
 #include "host/device/system_browser.h"
 #include "host/log.h"
@@ -25,9 +26,11 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-// What the player reads; the address stays off the screen for the same reason as out of the log.
-const char* const kOpening = "Opening the page in your web browser...";
-const char* const kCannotOpen = "This page cannot be opened: no web browser was found.";
+// What the player reads. An address on screen goes without its query, where tokens travel.
+constexpr std::string_view kOpening[] = {"Opening the page in your web browser...",
+                                         "Abriendo la página en tu navegador..."};
+constexpr std::string_view kCannotOpen[] = {"No web browser was found. Open this address yourself: ",
+                                            "No se encontró ningún navegador. Abre tú esta dirección: "};
 
 bool IsSet(const char* variable) {
     const char* value = std::getenv(variable);
@@ -52,11 +55,17 @@ bool Browser::AllowWebAddress(std::string_view address) {
     return false;
 }
 
-bool Browser::Open(std::string_view address) {
+bool Browser::Open(std::string_view address, std::string_view shown) {
     if (!AllowWebAddress(address)) return false;
-    const bool opened = backend().Open(std::string(address));
-    Notice::Show(opened ? kOpening : kCannotOpen);
+    const std::string visible(shown.empty() ? address.substr(0, address.find_first_of("?#")) : shown);
+    const bool opened = backend().OpenShowing(std::string(address), visible);
+    Notice::Show(opened ? Application::InPreferredLanguage(kOpening[0], kOpening[1])
+                        : Application::InPreferredLanguage(kCannotOpen[0], kCannotOpen[1]) + visible);
     return opened;
+}
+
+void Browser::Poll() {
+    if (Current()) Current()->Poll();
 }
 
 RecordingBrowser& Browser::UseRecording() {

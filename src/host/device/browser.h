@@ -13,6 +13,12 @@ class BrowserBackend {
     virtual ~BrowserBackend() = default;
     // True when the address was handed on.
     virtual bool Open(const std::string& address) = 0;
+    // The same; `shown` is what a note to the player may say of the address (no secrets in it).
+    virtual bool OpenShowing(const std::string& address, const std::string& /*shown*/) {
+        return Open(address);
+    }
+    // Once a frame: a backend that learns later that a page did not open tells the player here.
+    virtual void Poll() {}
 };
 
 class RecordingBrowser : public BrowserBackend {
@@ -28,7 +34,9 @@ class RecordingBrowser : public BrowserBackend {
 // leave the game; anything else could run a local program or a script, and is refused.
 class Browser {
   public:
-    static bool Open(std::string_view address);
+    // A failure note shows `shown`, by default the address without its query (where tokens travel).
+    static bool Open(std::string_view address, std::string_view shown = {});
+    static void Poll();
     static bool IsWebAddress(std::string_view address);
     // IsWebAddress, with one warning in the log for an address that is refused.
     static bool AllowWebAddress(std::string_view address);

@@ -39,11 +39,15 @@ class DynamicAd : public host::Component {
     virtual void SetMainTexture(const host::Texture& texture);
     virtual void SetSecondaryTexture(const host::Texture& texture);
     void OnInteract();
+    // Pictures asked for and not yet in: a view shown whole waits for them.
+    int PicturesPending() const { return picturesPending_; }
 
   private:
     // A picture for one slot: its default when the record leaves it out, else a download.
     void LoadPicture(const host::Json& record, const char* member, const host::Texture& fallback,
                      void (DynamicAd::*set)(const host::Texture&));
+
+    int picturesPending_ = 0;
 };
 
 // An ad view with nothing of its own.

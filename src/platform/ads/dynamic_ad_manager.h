@@ -62,6 +62,8 @@ class DynamicAdManager : public host::Component {
     size_t RecordCount() const { return adData.size(); }
     // Every id of the registered views has its record.
     bool HasEveryRecord() const;
+    // The first registered view with this id, or none.
+    DynamicAd* FirstWithId(const std::string& adId) const;
 
   private:
     host::Routine searchForAds();
@@ -71,7 +73,6 @@ class DynamicAdManager : public host::Component {
 
     void Register(DynamicAd* ad);
     void RegisterIds();
-    DynamicAd* FirstWithId(const std::string& adId) const;
 
     std::vector<host::Ref<DynamicAd>> ads;
     std::vector<std::string> adIds;

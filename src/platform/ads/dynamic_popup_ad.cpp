@@ -1,5 +1,6 @@
 #include "platform/ads/dynamic_popup_ad.h"
 
+#include "platform/localization/tarn_localized_text.h"
 #include "platform/ui/quorbit_ui_manager.h"
 #include "platform/ui/vask_badge_popup.h"
 
@@ -30,6 +31,12 @@ void DynamicPopupAd::Update() {
 void DynamicPopupAd::SetToDefaults() {
     DynamicAd::SetToDefaults();
     Show(defaultMainImage);
+    if (caption) caption->SetText(loadedText);
+}
+
+void DynamicPopupAd::ProcessReturnData(const host::Json& data) {
+    DynamicAd::ProcessReturnData(data);
+    if (caption) caption->SetText(loadedText);
 }
 
 void DynamicPopupAd::SetMainTexture(const host::Texture& texture) {
@@ -42,6 +49,9 @@ void DynamicPopupAd::Show(const host::Texture& texture) {
 }
 
 void DynamicPopupAd::ShowAd() {
+    // The ad lives in its scene, outside the overlay whose labels follow the language by themselves.
+    for (TarnLocalizedText* label : gameObject()->GetComponentsInChildren<TarnLocalizedText>(true))
+        label->SetText();
     if (UI::SimplePanel* panel = Panel()) panel->Show();
 }
 

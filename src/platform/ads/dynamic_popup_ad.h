@@ -15,6 +15,8 @@ class DynamicPopupAd : public DynamicAd {
     host::Ref<host::RawImage> image;
     host::Ref<OpenURL> openUrl;
     host::Ref<host::SceneObject> windowCloser;
+    // The ad's words under its picture (optional).
+    host::Ref<host::Text> caption;
 
     template <class V>
     void Fields(V& v) {
@@ -22,6 +24,7 @@ class DynamicPopupAd : public DynamicAd {
         v("image", image);
         v("openUrl", openUrl);
         v("windowCloser", windowCloser);
+        v("caption", caption);
     }
 
     bool IsVisible() const;
@@ -30,6 +33,7 @@ class DynamicPopupAd : public DynamicAd {
     void Update() override;
     void SetToDefaults() override;
     void SetMainTexture(const host::Texture& texture) override;
+    void ProcessReturnData(const host::Json& data) override;
 
     void ShowAd();
     void HideAd();

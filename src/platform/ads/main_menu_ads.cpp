@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "host/device/application.h"
 #include "host/log.h"
 #include "host/time.h"
 #include "platform/account/web_comms.h"
@@ -29,6 +30,7 @@ DynamicAdManager* MainMenuAds::Manager() const {
 void MainMenuAds::Start() {
     started = true;
     askedZip = DeviceZip();
+    askedLanguage = host::Application::preferredLanguage();
     DynamicAdManager* ads = Manager();
     if (!ads) {
         host::Log::Warning(kNoManager);
@@ -43,6 +45,10 @@ void MainMenuAds::Start() {
 void MainMenuAds::Update() {
     using Corvane::Net::WebComms;
     // Every frame: compared in place, copied only when it changed.
+    if (host::Application::preferredLanguage() != askedLanguage) {
+        askedLanguage = host::Application::preferredLanguage();
+        if (DynamicAdManager* ads = Manager(); ads && !WebComms::loggingIn) ads->UpdateAdData(true);
+    }
     const std::string_view zip = DeviceZip();
     if (zip == askedZip) return;
     askedZip = zip;
@@ -60,10 +66,21 @@ void MainMenuAds::QueueFullScreenAd() {
 }
 
 // The manager knows only the views its search found; the full-screen ad is not one it is given.
+// It comes up whole: once the records asked for have answered and its picture is in, so it never
+// swaps from the default to the region's picture before the player's eyes.
 host::Routine MainMenuAds::showFullScreenAdOnceFound() {
     fullScreenAdQueued = false;
     host::Ref<DynamicAdManager> ads = Manager();
     while (ads && ads->FindingAds()) co_yield host::NextFrame{};
+    // The update that waited for the same search sends its requests in the next frame.
+    co_yield host::NextFrame{};
+    const float giveUp = host::Time::realtimeSinceStartup() + kLongestWait;
+    const auto loading = [&] {
+        const DynamicAd* view = ads ? ads->FirstWithId(fullScreenAdId) : nullptr;
+        return !askedForEveryAd || !Corvane::Net::WebComms::adHashStringMap.empty() ||
+               (view && view->PicturesPending() > 0);
+    };
+    while (ads && loading() && host::Time::realtimeSinceStartup() < giveUp) co_yield host::NextFrame{};
     if (ads) ads->ShowFullScreenAd(fullScreenAdId);
 }
 
@@ -75,6 +92,7 @@ host::Routine MainMenuAds::updateAfterFirstAnswers(host::Ref<DynamicAdManager> a
     while (!Corvane::Net::WebComms::adHashStringMap.empty() && host::Time::realtimeSinceStartup() < giveUp)
         co_yield host::NextFrame{};
     if (ads) ads->UpdateAdData(false);
+    askedForEveryAd = true;
 }
 
 }  // namespace Corvane::Quorbit

@@ -28,7 +28,8 @@ class MainMenuAds : public host::Component {
 
     void Start() override;
     // A guest's ads are chosen by the device's postal code, which a location lookup may learn
-    // only after the first requests went out: they are asked for again once it is known.
+    // only after the first requests went out: they are asked for again once it is known. Ad
+    // texts come in the player's language: they are asked for again when it changes.
     void Update() override;
     // Shows the full-screen ad once the search has found the scene's views; before Start or
     // after it, but once per call.
@@ -41,8 +42,12 @@ class MainMenuAds : public host::Component {
 
     // The device's postal code when the records were last asked for.
     std::string askedZip;
+    // The player's language then.
+    std::string askedLanguage;
     bool started = false;
     bool fullScreenAdQueued = false;
+    // The views the search found have been asked for (the full-screen ad among them).
+    bool askedForEveryAd = false;
 };
 
 }  // namespace Corvane::Quorbit

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/device/application.h"
 #include "host/files.h"
 #include "host/log.h"
 #include "host/net/web_request.h"
@@ -122,6 +123,8 @@ std::unique_ptr<host::WebRequest> AWSWrapper::Send(const AWSRequestModel& reques
     if (request.apiMethod == "GET") return host::WebRequest::Get(url);
     std::vector<host::HttpHeader> headers;
     for (const auto& [name, value] : request.apiHeader.dict) headers.push_back({name, value});
+    // Ad texts and certificate mails come in the language the overlay shows.
+    headers.push_back({"Accept-Language", host::Application::preferredLanguage()});
     return host::WebRequest::Post(url, request.apiPayload, std::move(headers));
 }
 

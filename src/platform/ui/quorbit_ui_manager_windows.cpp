@@ -6,6 +6,7 @@
 #include "host/ui/input_field.h"
 #include "platform/account/current_ludor.h"
 #include "platform/account/web_comms.h"
+#include "platform/localization/tarn_localization_manager.h"
 #include "platform/localization/tarn_localized_text.h"
 #include "platform/ui/quorbit_ui_manager.h"
 #include "platform/ui/vask_ad_popup.h"
@@ -140,32 +141,35 @@ void QuorbitUIManager::SignInPrompt_SignInButton_OnTap() {
 }
 
 void QuorbitUIManager::SignInPrompt_CreateAccountButton_OnTap() {
-    OpenPage(createAccountWebLink, "CREATE ACCOUNT");
+    OpenPage(createAccountWebLink, "PageCreateAccount");
     HidePanel(signInPromptPopup);
     HidePanel(gameLockedWarningPopup);
     ShowPanel(signInPanel);
     PlayButtonAppear();
 }
 
-void QuorbitUIManager::OpenPage(const std::string& url, const char* title) {
-    if (webViewController) webViewController->OpenURL(url, title);
+// `titleKey` names the title bar's text in the localization file, so it follows the language.
+void QuorbitUIManager::OpenPage(const std::string& url, const char* titleKey) {
+    if (!webViewController) return;
+    const auto& texts = TarnLocalizationManager::instance;
+    webViewController->OpenURL(url, texts ? texts->GetLocalizedValue(titleKey) : "");
 }
 
 void QuorbitUIManager::SignInPanel_CreateAccountButton_OnTap() {
-    OpenPage(createAccountWebLink, "CREATE ACCOUNT");
+    OpenPage(createAccountWebLink, "PageCreateAccount");
 }
 
-void QuorbitUIManager::ForgotPasswordButton_OnTap() { OpenPage(changePasswordWebLink, "FORGOT PASSWORD"); }
+void QuorbitUIManager::ForgotPasswordButton_OnTap() { OpenPage(changePasswordWebLink, "PageForgotPassword"); }
 
 void QuorbitUIManager::ProfileButton_OnTap() {
-    OpenPage(profileWebLink + WebComms::accessToken + profileQueryString, "QUORBIT PROFILE");
+    OpenPage(profileWebLink + WebComms::accessToken + profileQueryString, "PageProfile");
 }
 
 void QuorbitUIManager::BadgeButton_OnTap() {
-    OpenPage(profileWebLink + WebComms::accessToken + badgeQueryString, "BADGES");
+    OpenPage(profileWebLink + WebComms::accessToken + badgeQueryString, "PageBadges");
 }
 
-void QuorbitUIManager::GamesButton_OnTap() { OpenPage(gamesWebLink, "QUORBIT GAMES"); }
+void QuorbitUIManager::GamesButton_OnTap() { OpenPage(gamesWebLink, "PageGames"); }
 
 void QuorbitUIManager::ShowEmailCertificateChickenbox() {
     SetDark(windowFade, true);

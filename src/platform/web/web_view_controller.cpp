@@ -1,6 +1,6 @@
 #include "platform/web/web_view_controller.h"
 
-#include "host/device/application.h"
+#include "host/device/browser.h"
 #include "host/device/screen.h"
 #include "host/engine.h"
 #include "host/log.h"
@@ -82,7 +82,11 @@ void WebViewController::CloseWebButton_OnClick() {
     }
 }
 
-void WebViewController::OpenURLInBrowser() { host::Application::OpenURL(currentURL_); }
+// A note that the browser failed shows the address, but never the player's token.
+void WebViewController::OpenURLInBrowser() {
+    host::Browser::Open(currentURL_, AddressRules::WithoutQuery(AddressRules::Redacted(
+                                         currentURL_, Corvane::Net::WebComms::accessToken)));
+}
 
 void WebViewController::SetMargins() {
     if (webView_) webView_->SetMargins(0, TopMargin(), 0, 0);

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <string>
 
+#include "host/device/application.h"
+#include "host/translation.h"
 #include "platform/ads/ads_fixture.h"
 #include "platform/ads/main_menu_ads.h"
 #include "platform/net/get_zip_code.h"
@@ -95,6 +97,16 @@ TEST_F(MainMenuAdsTest, AGuestsAdsAreAskedAgainOnceTheDevicesPostalCodeIsKnown) 
     EXPECT_EQ(AdRequestsSent(), 4) << "asked once for the new place";
 }
 
+TEST_F(MainMenuAdsTest, TheAdsAreAskedAgainInTheLanguageThePlayerChose) {
+    OpenMenu();
+    ASSERT_EQ(AdRequestsSent(), 2);
+    host::Translation::SetLanguage(host::Translation::kSpanish);
+    ASSERT_TRUE(Settle());
+    host::Translation::SetLanguage(host::Translation::kEnglish);
+    EXPECT_EQ(AdRequestsSent(), 4);
+    EXPECT_EQ(Tile("Trade")->loadedText, "Veltrane Prep: cursos prácticos de fabricación.");
+}
+
 // Only the manager's search finds a full-screen ad, so one asked for before it must wait for it.
 TEST_F(MainMenuAdsTest, AFullScreenAdQueuedAsTheMenuOpensIsShownOnceTheSearchFoundIt) {
     menu = host::Instantiate("Prefabs/Menu");
@@ -103,9 +115,13 @@ TEST_F(MainMenuAdsTest, AFullScreenAdQueuedAsTheMenuOpensIsShownOnceTheSearchFou
     fair->AddComponent<adstest::UI::SimplePanel>();
     auto* popup = fair->AddComponent<adstest::DynamicPopupAd>();
     popup->AdID = "3";
+    popup->image = fair->AddComponent<host::RawImage>();
     auto* menuAds = menu->GetComponent<adstest::MainMenuAds>();
     menuAds->fullScreenAdId = "3";
     menuAds->QueueFullScreenAd();
+    ASSERT_TRUE(Await([&] { return popup->IsVisible(); }));
+    EXPECT_EQ(popup->image->texture.path(), StaticAddress("ad-makerfair.svg"))
+        << "shown whole, not swapped later";
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(LogHas("No full-screen ad found for: 3"));
     EXPECT_TRUE(popup->IsVisible());

@@ -2,9 +2,11 @@
 
 #include <set>
 
+#include "host/device/application.h"
 #include "host/files.h"
 #include "host/random.h"
 #include "host/time.h"
+#include "host/translation.h"
 #include "platform/net/aws_wrapper.h"
 #include "platform/support/capture_server.h"
 #include "platform/support/platform_fixture.h"
@@ -93,6 +95,19 @@ TEST_F(PipelineTest, SendsContentTypeKeyAndEmptyBodyAsTheRulesSay) {
     EXPECT_TRUE(requests[3].body.empty());
     EXPECT_FALSE(requests[3].HasHeader("x-api-key"));
     EXPECT_TRUE(LogHas("Basic Get at: " + capture.root() + "/get?b=2"));
+}
+
+// Ad texts and certificate mails come in the overlay's language, whichever it is when the call goes.
+TEST_F(PipelineTest, EveryPostCarriesThePlayersLanguage) {
+    platformtest::CaptureServer capture;
+    AWSWrapper::Configure(capture.root(), platformtest::kApiKey);
+    for (const char* language : {"es", "en"}) {
+        host::Translation::SetLanguage(language == std::string("es") ? host::Translation::kSpanish
+                                                                     : host::Translation::kEnglish);
+        AWSWrapper::ApiCall(Post("/ludors/getad"));
+        ASSERT_TRUE(Finished(language == std::string("es") ? 1 : 2));
+        EXPECT_EQ(capture.requests().back().Header("Accept-Language"), language);
+    }
 }
 
 TEST_F(PipelineTest, ErrorStatusesArriveAsAnswersWithTheirBodies) {
