@@ -16,6 +16,7 @@
 #include "host/log.h"
 #include "host/render/picture_bytes.h"
 #include "host/web/web_view_backend.h"
+#include "windowed/module_web_views.h"
 #include "windowed/picture_cache.h"
 #include "windowed/screenshot.h"
 #include "windowed/sdl_audio.h"
@@ -102,7 +103,7 @@ bool GameWindow::Create() {
     Refit();
     host::Input::Install(engine_);
     engine_.SetRenderPhase([this] { Render(); });
-    auto webViews = std::make_unique<WebKitWebViews>([this] { return Placement(); });
+    auto webViews = std::make_unique<ModuleWebViews>([this] { return Placement(); });
     webViews_ = webViews.get();
     host::WebViews::Use(std::move(webViews));
     if (options_.sound) {
@@ -122,7 +123,7 @@ GameWindow::~GameWindow() {
     if (ownsAudio_) host::Audio::UseRecording();
 }
 
-WebKitWebViews* GameWindow::OwnWebViews() const {
+PageViews* GameWindow::OwnWebViews() const {
     // Someone else (a test) may have put other web views in since; ours are gone then.
     return webViews_ && &host::WebViews::backend() == webViews_ ? webViews_ : nullptr;
 }
@@ -131,7 +132,7 @@ bool GameWindow::Step(float dt) {
     PollEvents();
     if (closed_ || host::Application::quitRequested()) return false;
     // The pages' callbacks queue here and reach their components in this frame.
-    if (WebKitWebViews* webViews = OwnWebViews()) webViews->Pump();
+    if (PageViews* webViews = OwnWebViews()) webViews->Pump();
     engine_.Frame(dt);
     return !host::Application::quitRequested();
 }
