@@ -21,6 +21,7 @@ std::optional<int> PlayInWindow(const Options& options) {
     orrin::windowed::WindowOptions window;
     window.onAdvanceKey = window_keys::Advance;
     window.onCloseKey = window_keys::Close;
+    window.frames = options.frames.value_or(0);
     if (orrin::windowed::Run(game.engine(), std::move(window)) == orrin::windowed::RunResult::NoDisplay)
         return std::nullopt;
     return 0;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <utility>
 
 #include "host/device/application.h"
@@ -34,6 +35,15 @@ bool Named(const char* variable) {
 }
 
 void Warn(const std::string& what) { host::Log::Warning(what + ": " + SDL_GetError()); }
+
+// Without a GPU's render node, OpenGL is a software driver too, and a slower one to start and to
+// draw with than SDL's own software renderer.
+bool HasGpu() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -87,7 +97,12 @@ bool GameWindow::Create() {
     }
     SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
     const Uint32 vsync = options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
+    if (HasGpu()) {
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
+    } else {
+        // Else SDL starts OpenGL anyway, to see whether the window's pixels should go through it.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer_) {
         Warn("No renderer");

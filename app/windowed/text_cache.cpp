@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/files.h"
 #include "host/log.h"
 
 namespace orrin::windowed {
@@ -33,7 +34,9 @@ TTF_Font* TextCache::Font(int pixelSize) {
     auto found = fonts_.find(pixelSize);
     if (found != fonts_.end()) return found->second.get();
     if (fontMissing_) return nullptr;
-    FontPtr font(TTF_OpenFont(fontFile_.c_str(), pixelSize));
+    if (!fontBytes_) fontBytes_ = host::Files::ReadAll(fontFile_).value_or("");
+    FontPtr font(TTF_OpenFontRW(SDL_RWFromConstMem(fontBytes_->data(), static_cast<int>(fontBytes_->size())),
+                                1, pixelSize));
     if (!font) {
         // One line for the whole run: every label would say the same.
         host::Log::Error("Font unreadable, labels are not drawn: " + fontFile_ + " (" + TTF_GetError() + ")");
