@@ -407,6 +407,17 @@ TEST_F(MenuWindowTest, AnUnreadablePictureIsLoggedOnceAndTheRestStillDraws) {
     EXPECT_TRUE(Screenshot().At(kPanelCentre).Near(Rgb::Of(kPanelColor)));
 }
 
+TEST_F(MenuWindowTest, AnUnreadableFontIsOneLineForTheWholeRun) {
+    orrin::windowed::WindowOptions options;
+    options.fontFile = content.File("missing.ttf");
+    OpenWindow(options);
+    Step(3);
+    const std::vector<std::string> errors = log.Texts(host::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+    EXPECT_TRUE(errors[0].starts_with("Font unreadable, labels are not drawn: " + options.fontFile + " ("))
+        << errors[0];
+}
+
 TEST_F(MenuWindowTest, TheWindowsCloseEndsTheRun) {
     OpenWindow();
     EXPECT_TRUE(window->Step(kDt));
