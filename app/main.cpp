@@ -12,9 +12,7 @@
 #include "host/translation.h"
 #include "options.h"
 #include "platform_server/standalone.h"
-#include "watched_autoplay.h"
-#include "window_keys.h"
-#include "windowed/windowed.h"
+#include "window_front_end.h"
 
 namespace {
 
@@ -28,17 +26,8 @@ bool HasDisplay() {
     return false;
 }
 
-// The exit code, or nothing when no window could be opened.
-std::optional<int> PlayWindowed(const Options& options) {
-    Game game(options.contentDir, options.platform);
-    if (!game.started()) return 1;
-    orrin::windowed::WindowOptions window;
-    window.onAdvanceKey = window_keys::Advance;
-    window.onCloseKey = window_keys::Close;
-    if (orrin::windowed::Run(game.engine(), std::move(window)) == orrin::windowed::RunResult::NoDisplay)
-        return std::nullopt;
-    return 0;
-}
+// A player's game, or an autoplay to watch, with a display to show it on.
+bool WantsWindow(const Options& options) { return !options.headless && !options.explore && HasDisplay(); }
 
 // The reference platform server alone, with the game's content and data folder.
 int ServePlatform(const Options& options) {
@@ -54,23 +43,10 @@ int ServePlatform(const Options& options) {
     return platform_server::RunUntilSignalled(std::move(server), std::cout, std::cerr);
 }
 
-// The exit code, or nothing when no window could be opened.
-std::optional<int> WatchWindowed(const Options& options) {
-    Game game(options.contentDir, options.platform);
-    if (!game.started()) return 1;
-    WatchOptions watch;
-    watch.shotsDir = options.shotsDir;
-    watch.signInFirst = options.signInFirst;
-    return WatchAutoplay(game, watch, std::cout);
-}
-
 int Play(Options options) {
-    const bool display = !options.headless && HasDisplay();
-    if (display && options.autoplay && !options.explore)
-        if (std::optional<int> code = WatchWindowed(options)) return *code;
+    if (WantsWindow(options))
+        if (std::optional<int> code = PlayInWindow(options)) return *code;
     const bool headless = options.headless || options.autoplay || options.explore;
-    if (!headless && display)
-        if (std::optional<int> code = PlayWindowed(options)) return *code;
     // Nobody to see a window: the game plays itself.
     if (!headless) options.autoplay = true;
     if (!options.shotsDir.empty()) host::Log::Warning(kNoShotsHeadless + options.shotsDir);
@@ -94,6 +70,7 @@ int main(int argc, char** argv) {
         return CheckContent(folder, std::cout);
     }
     if (options->platformServer) return ServePlatform(*options);
+    if (WantsWindow(*options)) HandOverToWindow(argv);
     const bool window = !(options->headless || options->autoplay || options->explore) && HasDisplay();
     StartServices(options->dataDir, window);
     if (options->language) host::Translation::SetLanguage(*options->language);

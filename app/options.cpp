@@ -11,7 +11,7 @@ const char* const kUsage =
     "  --content DIR          the content folder (default: content)\n"
     "  --data-dir DIR         the persistent data folder (default: $XDG_DATA_HOME/orrin)\n"
     "  --headless             no window: run the frame loop at a fixed 1/60 s as fast as it can\n"
-    "  --frames N             frames to run --headless (default: 60)\n"
+    "  --frames N             frames to run --headless (default: 60), or in the window before it closes\n"
     "  --autoplay             play content/walkthrough.json and print what the player reads: in the\n"
     "                         window at a pace to watch when there is a display, else headless\n"
     "  --shots DIR            with --autoplay in the window, a screenshot of each step into DIR\n"
@@ -76,7 +76,9 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         } else if (arg == "--data-dir" && hasValue) {
             options.dataDir = argv[++i];
         } else if (arg == "--frames" && hasValue) {
-            if (!ParseCount(argv[++i], options.frames)) return Refuse("not a frame count:", argv[i]);
+            int frames = 0;
+            if (!ParseCount(argv[++i], frames)) return Refuse("not a frame count:", argv[i]);
+            options.frames = frames;
         } else if (arg == "--explore" && hasValue) {
             int taps = 0;
             if (!ParseCount(argv[++i], taps)) return Refuse("not a tap count:", argv[i]);

@@ -9,8 +9,10 @@
 struct Options {
     std::string contentDir = "content";
     std::string dataDir;  // empty: the default data folder
-    // Frames of the plain headless loop (it ends sooner when the game asks to quit).
-    int frames = 60;
+    // Frames of the plain headless loop (it ends sooner when the game asks to quit); given, also the
+    // frames the window shows before it closes.
+    static constexpr int kHeadlessFrames = 60;
+    std::optional<int> frames;
     bool help = false;
     bool headless = false;
     bool autoplay = false;

@@ -36,3 +36,7 @@ function(orrin_bench name)
   target_link_libraries(${name} PRIVATE ${ARGN} benchmark::benchmark)
   target_compile_definitions(${name} PRIVATE ORRIN_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
 endfunction()
+
+# The programs' own folder, where the modules they load sit beside them.
+set(ORRIN_MODULE_DIR ${PROJECT_BINARY_DIR}/app)
+

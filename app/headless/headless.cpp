@@ -54,7 +54,7 @@ int Run(const Options& options) {
     if (!game.started()) return 1;
     if (options.explore) return Explore(game, *options.explore, options.seed, std::cout);
     if (options.autoplay) return Autoplay(game, std::cout, {}, {}, {.signInFirst = options.signInFirst});
-    return RunFrames(game, options.frames);
+    return RunFrames(game, options.frames.value_or(Options::kHeadlessFrames));
 }
 
 }  // namespace headless

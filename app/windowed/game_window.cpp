@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <utility>
 
 #include "host/device/application.h"
@@ -16,6 +17,7 @@
 #include "host/log.h"
 #include "host/render/picture_bytes.h"
 #include "host/web/web_view_backend.h"
+#include "windowed/module_web_views.h"
 #include "windowed/picture_cache.h"
 #include "windowed/screenshot.h"
 #include "windowed/sdl_audio.h"
@@ -33,6 +35,15 @@ bool Named(const char* variable) {
 }
 
 void Warn(const std::string& what) { host::Log::Warning(what + ": " + SDL_GetError()); }
+
+// Without a GPU's render node, OpenGL is a software driver too, and a slower one to start and to
+// draw with than SDL's own software renderer.
+bool HasGpu() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -86,7 +97,12 @@ bool GameWindow::Create() {
     }
     SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
     const Uint32 vsync = options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
+    if (HasGpu()) {
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
+    } else {
+        // Else SDL starts OpenGL anyway, to see whether the window's pixels should go through it.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer_) {
         Warn("No renderer");
@@ -102,7 +118,7 @@ bool GameWindow::Create() {
     Refit();
     host::Input::Install(engine_);
     engine_.SetRenderPhase([this] { Render(); });
-    auto webViews = std::make_unique<WebKitWebViews>([this] { return Placement(); });
+    auto webViews = std::make_unique<ModuleWebViews>([this] { return Placement(); });
     webViews_ = webViews.get();
     host::WebViews::Use(std::move(webViews));
     if (options_.sound) {
@@ -122,7 +138,7 @@ GameWindow::~GameWindow() {
     if (ownsAudio_) host::Audio::UseRecording();
 }
 
-WebKitWebViews* GameWindow::OwnWebViews() const {
+PageViews* GameWindow::OwnWebViews() const {
     // Someone else (a test) may have put other web views in since; ours are gone then.
     return webViews_ && &host::WebViews::backend() == webViews_ ? webViews_ : nullptr;
 }
@@ -131,7 +147,7 @@ bool GameWindow::Step(float dt) {
     PollEvents();
     if (closed_ || host::Application::quitRequested()) return false;
     // The pages' callbacks queue here and reach their components in this frame.
-    if (WebKitWebViews* webViews = OwnWebViews()) webViews->Pump();
+    if (PageViews* webViews = OwnWebViews()) webViews->Pump();
     engine_.Frame(dt);
     return !host::Application::quitRequested();
 }

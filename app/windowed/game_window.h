@@ -7,10 +7,10 @@
 
 #include "windowed/keyboard_input.h"
 #include "windowed/letterbox.h"
+#include "windowed/page_views.h"
 #include "windowed/painter.h"
 #include "windowed/pointer_input.h"
 #include "windowed/sdl_ptr.h"
-#include "windowed/webkit_web_views.h"
 #include "windowed/window_options.h"
 
 namespace host {
@@ -26,7 +26,8 @@ namespace orrin::windowed {
 // Keys: F11 switches full screen, F12 saves a screenshot in the data folder, Space and Enter run
 // the options' onAdvanceKey. While an input field is typed into, the other keys are its own.
 //
-// In-app pages (host::WebView) open in WebKitGTK over the game's screen while it is open.
+// In-app pages (host::WebView) open in WebKitGTK over the game's screen while it is open; the
+// WebKitGTK module loads with the first of them (ModuleWebViews).
 class GameWindow {
   public:
     // Nothing when there is no display to open a window on (logged); the caller plays headless.
@@ -76,7 +77,7 @@ class GameWindow {
     // Where the letterboxed screen lies on the display, for the pages over it.
     ScreenPlacement Placement() const;
     // The web views the window put in, while they are still the ones in use; else none.
-    WebKitWebViews* OwnWebViews() const;
+    PageViews* OwnWebViews() const;
     void Render();
     // The mouse as the painter tints the controls by it.
     void UpdatePointer();
@@ -97,7 +98,7 @@ class GameWindow {
     std::optional<host::Vector2> mouse_;
     bool mouseDown_ = false;
     bool ownsAudio_ = false;
-    WebKitWebViews* webViews_ = nullptr;
+    PageViews* webViews_ = nullptr;
     // Where the window was, and how large, before F11 made it full screen.
     SDL_Rect windowed_{};
 };

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include "host/files.h"
 #include "host/log.h"
 
 namespace orrin::windowed {
@@ -13,7 +14,12 @@ SDL_RWops* Stream(std::string_view bytes) {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
+constexpr const char* kRasterFolder = "picture-cache";
+
 }  // namespace
+
+PictureCache::PictureCache(SDL_Renderer* renderer)
+    : renderer_(renderer), rasters_(host::Files::DataPath(kRasterFolder)) {}
 
 std::optional<host::PictureSize> DecodePicture(std::string_view bytes, std::string& error) {
     SurfacePtr surface(IMG_Load_RW(Stream(bytes), 1));
@@ -30,7 +36,9 @@ SDL_Texture* PictureCache::Get(const host::Texture& picture) {
     if (picture.file().empty()) return nullptr;
     auto found = textures_.find(picture.file());
     if (found != textures_.end()) return found->second.get();
-    TexturePtr texture = Prepared(IMG_LoadTexture(renderer_, picture.file().c_str()), picture.path());
+    SurfacePtr surface = rasters_.Load(picture.file());
+    TexturePtr texture =
+        Prepared(surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr, picture.path());
     return textures_.emplace(picture.file(), std::move(texture)).first->second.get();
 }
 

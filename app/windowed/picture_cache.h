@@ -10,6 +10,7 @@
 
 #include "host/render/picture.h"
 #include "host/render/picture_size.h"
+#include "windowed/raster_cache.h"
 #include "windowed/sdl_ptr.h"
 
 namespace orrin::windowed {
@@ -18,12 +19,12 @@ namespace orrin::windowed {
 // damaged download is refused when it arrives, not when it is drawn.
 std::optional<host::PictureSize> DecodePicture(std::string_view bytes, std::string& error);
 
-// The pictures drawn so far as SDL textures, each read once (PNG, JPEG or SVG, through SDL_image).
-// Pictures from files are kept for as long as the window is open; downloaded ones as long as the
-// game holds them.
+// The pictures drawn so far as SDL textures, each read once (PNG, JPEG or SVG, through SDL_image;
+// SVG files through the raster cache in the data folder's "picture-cache"). Pictures from files
+// are kept for as long as the window is open; downloaded ones as long as the game holds them.
 class PictureCache {
   public:
-    explicit PictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit PictureCache(SDL_Renderer* renderer);
 
     // nullptr for no picture, and for one SDL_image cannot read (logged the first time).
     SDL_Texture* Get(const host::Texture& picture);
@@ -39,6 +40,7 @@ class PictureCache {
     static TexturePtr Prepared(SDL_Texture* texture, const std::string& path);
 
     SDL_Renderer* renderer_;
+    RasterCache rasters_;
     // By file, which also tells apart the same resource path in two content folders.
     std::unordered_map<std::string, TexturePtr> textures_;
     std::unordered_map<const void*, Downloaded> downloaded_;

@@ -1,6 +1,8 @@
 #include "windowed/text_cache.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "host/log.h"
 
@@ -24,6 +26,12 @@ int WrappedAlign(TextJustify justify) {
     return TTF_WRAPPED_ALIGN_LEFT;
 }
 
+// Empty when it cannot be read.
+std::string WholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, std::string fontFile)
@@ -33,7 +41,13 @@ TTF_Font* TextCache::Font(int pixelSize) {
     auto found = fonts_.find(pixelSize);
     if (found != fonts_.end()) return found->second.get();
     if (fontMissing_) return nullptr;
-    FontPtr font(TTF_OpenFont(fontFile_.c_str(), pixelSize));
+    if (!fontBytes_) fontBytes_ = WholeFile(fontFile_);
+    // A file that cannot be read is opened by name, for SDL_ttf's own reason in the log.
+    FontPtr font(
+        fontBytes_->empty()
+            ? TTF_OpenFont(fontFile_.c_str(), pixelSize)
+            : TTF_OpenFontRW(SDL_RWFromConstMem(fontBytes_->data(), static_cast<int>(fontBytes_->size())), 1,
+                             pixelSize));
     if (!font) {
         // One line for the whole run: every label would say the same.
         host::Log::Error("Font unreadable, labels are not drawn: " + fontFile_ + " (" + TTF_GetError() + ")");

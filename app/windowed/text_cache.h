@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -50,6 +51,8 @@ class TextCache {
     SDL_Renderer* renderer_;
     std::string fontFile_;
     bool fontMissing_ = false;
+    // The font file, read once for every size; the fonts read from it in place.
+    std::optional<std::string> fontBytes_;
     std::map<int, FontPtr> fonts_;
     std::unordered_map<std::string, Entry> rendered_;
     long long frame_ = 0;

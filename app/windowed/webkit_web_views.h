@@ -4,35 +4,22 @@
 #include <memory>
 #include <vector>
 
-#include "host/web/web_view_backend.h"
+#include "windowed/page_views.h"
 
 namespace orrin::windowed {
 
 class WebKitPage;
 
-// Where the game's screen lies on the display: its top left corner in display points, its size in
-// screen pixels and the points per pixel; `shown` is false while the window is hidden or minimised.
-struct ScreenPlacement {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    float pointsPerPixel = 1;
-    bool shown = true;
-};
-
 // In-app pages in WebKitGTK, each in a borderless window kept over the game's screen inside its
-// margins. GTK and WebKit start only when the first page loads, so a player who never opens one
-// pays nothing for them. When they cannot start, every page opens in the system browser instead,
-// with one line in the log. Page scripts send messages with
+// margins. The window loads them as a module with its first page (ModuleWebViews), and GTK starts
+// when that page loads. When it cannot start, every page opens in the system browser instead, with
+// one line in the log. Page scripts send messages with
 // `window.webkit.messageHandlers.orrin.postMessage(text)`.
 //
 // Everything runs on the main thread: Pump, once per turn of the loop, lets GTK do its work (the
 // pages' callbacks come from there) and moves the pages with the game's window.
-class WebKitWebViews : public host::WebViewBackend {
+class WebKitWebViews : public PageViews {
   public:
-    using Placement = std::function<ScreenPlacement()>;
-
     explicit WebKitWebViews(Placement placement);
     // Closes the pages still open; their components find them closed.
     ~WebKitWebViews() override;
@@ -40,7 +27,7 @@ class WebKitWebViews : public host::WebViewBackend {
     WebKitWebViews& operator=(const WebKitWebViews&) = delete;
 
     std::unique_ptr<host::WebPage> Open(const host::WebViewOptions& options, host::WebPageSink sink) override;
-    void Pump();
+    void Pump() override;
 
     // Whether GTK runs; false before the first page loads and when it could not start.
     bool running() const { return state_ == State::Running; }

@@ -18,6 +18,8 @@ struct WindowOptions {
     // 60 frames a second.
     bool vsync = true;
     bool sound = true;
+    // The window closes by itself after this many frames; 0: only when the player closes it.
+    int frames = 0;
     // Labels are laid out in it as well as drawn, so best-fit sizes are the headless ones.
     std::string fontFile = host::Font::kDefaultFile;
     // Space or Enter: the player wants the open text box to go on. The game knows which object

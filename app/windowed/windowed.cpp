@@ -43,11 +43,12 @@ class FramePacer {
 }  // namespace
 
 RunResult Run(host::Engine& engine, WindowOptions options) {
+    const int frames = options.frames;
     auto window = GameWindow::Open(engine, std::move(options));
     if (!window) return RunResult::NoDisplay;
     FramePacer pacer(window->vsync());
     float dt = static_cast<float>(kFrameSeconds);
-    while (window->Step(dt)) dt = pacer.NextFrame();
+    for (int frame = 1; window->Step(dt) && frame != frames; ++frame) dt = pacer.NextFrame();
     return RunResult::Closed;
 }
 

@@ -19,12 +19,14 @@ namespace {
 constexpr const char* kFileName = "settings.sqlite3";
 constexpr const char* kInMemory = ":memory:";
 // With a write-ahead log and full sync, each write costs one sync of the log and is still on disk
-// when it returns. The value column has no declared type, so each value keeps the storage class it
-// was written with.
+// when it returns. Making a new file needs no sync of its own: a file cut short there holds no
+// setting yet and is replaced as damaged, and the first write's sync takes the table along. The
+// value column has no declared type, so each value keeps the storage class it was written with.
 constexpr const char* kSetUp =
+    "PRAGMA synchronous = OFF;"
     "PRAGMA journal_mode = WAL;"
-    "PRAGMA synchronous = FULL;"
-    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)";
+    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value);"
+    "PRAGMA synchronous = FULL";
 constexpr int kBusyTimeoutMs = 2000;
 
 using DatabasePtr = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
@@ -93,7 +95,8 @@ class Store {
         return Prepared(select_, "SELECT value FROM settings WHERE key = ?1", reason) &&
                Prepared(upsert_,
                         "INSERT INTO settings (key, value) VALUES (?1, ?2) "
-                        "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+                        "ON CONFLICT (key) DO UPDATE SET value = excluded.value "
+                        "WHERE value IS NOT excluded.value OR typeof(value) IS NOT typeof(excluded.value)",
                         reason) &&
                Prepared(remove_, "DELETE FROM settings WHERE key = ?1", reason) &&
                Prepared(clear_, "DELETE FROM settings", reason);

@@ -24,6 +24,8 @@ TEST(OptionsTest, ModesAndTheirValues) {
     EXPECT_EQ(options->dataDir, "/tmp/d");
     EXPECT_FALSE(options->autoplay);
     EXPECT_FALSE(options->checkContent);
+    EXPECT_FALSE(options->frames) << "the headless loop's default, and no limit for the window";
+    EXPECT_EQ(Parse({"--frames", "0"})->frames, 0);
 
     options = Parse({"--autoplay", "--content", "/c"});
     ASSERT_TRUE(options);

@@ -85,6 +85,15 @@ TEST_F(SettingsTest, AValueReadsOnlyAsTheTypeItWasStoredAs) {
     Settings::SetString("count", "three");
     EXPECT_EQ(Settings::GetInt("count", -1), -1) << "a write of another type replaces the value";
     EXPECT_EQ(Settings::GetString("count"), "three");
+    // An equal value of another type is a change too.
+    Settings::SetInt("count", 3);
+    Settings::SetFloat("count", 3.0f);
+    EXPECT_EQ(Settings::GetInt("count", -1), -1);
+    EXPECT_EQ(Settings::GetFloat("count"), 3.0f);
+    Settings::SetString("digits", "12");
+    Settings::SetInt("digits", 12);
+    EXPECT_EQ(Settings::GetString("digits", "none"), "none");
+    EXPECT_EQ(Settings::GetInt("digits"), 12);
 }
 
 TEST_F(SettingsTest, HasKeyDeleteKeyAndDeleteAll) {

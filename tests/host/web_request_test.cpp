@@ -72,6 +72,33 @@ TEST_F(WebRequestTest, GetDeliversStatusLineHeadersAndBody) {
     EXPECT_EQ(WebRequests::InFlight(), 0);
 }
 
+TEST_F(WebRequestTest, OneTransferAfterAnotherKeepsTheConnectionAndNothingElseOfTheLastOne) {
+    LoopbackServer server;
+    std::vector<std::string> seen;
+    auto record = [&seen](const httplib::Request& request, httplib::Response& response) {
+        seen.push_back(request.method + " " + std::to_string(request.remote_port) + " " +
+                       request.get_header_value("Zeta") + "|" + request.body);
+        response.set_content("ok", "text/plain");
+    };
+    server.server().Get("/a", record);
+    server.server().Post("/a", record);
+    // Kept alive, but not for long: the idle connection holds a server thread until it closes.
+    server.server().set_keep_alive_max_count(5);
+    server.server().set_keep_alive_timeout(1);
+    server.Start();
+
+    for (int i = 0; i < 3; ++i) {
+        auto request = i == 1 ? WebRequest::Post(server.Url("/a"), "body", {{"Zeta", "1"}})
+                              : WebRequest::Get(server.Url("/a"));
+        ASSERT_TRUE(Finish(*request));
+        EXPECT_EQ(request->text(), "ok");
+    }
+    ASSERT_EQ(seen.size(), 3u);
+    const std::string port = seen[0].substr(4, seen[0].find(' ', 4) - 4);
+    EXPECT_EQ(seen, (std::vector<std::string>{"GET " + port + " |", "POST " + port + " 1|body",
+                                              "GET " + port + " |"}));
+}
+
 TEST_F(WebRequestTest, PostSendsBodyAndHeadersInOrder) {
     RawServer server([](const std::string&, int socket) {
         RawServer::Send(socket, "HTTP/1.1 201 Created\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");

@@ -12,6 +12,7 @@
 #include "host/render/camera.h"
 #include "host/render/picture.h"
 #include "host/render/renderer.h"
+#include "host/time.h"
 #include "host/ui/canvas_group.h"
 #include "host/ui/graphic.h"
 #include "host/ui/scroll_rect.h"
@@ -406,6 +407,17 @@ TEST_F(MenuWindowTest, AnUnreadablePictureIsLoggedOnceAndTheRestStillDraws) {
     EXPECT_TRUE(Screenshot().At(kPanelCentre).Near(Rgb::Of(kPanelColor)));
 }
 
+TEST_F(MenuWindowTest, AnUnreadableFontIsOneLineForTheWholeRun) {
+    orrin::windowed::WindowOptions options;
+    options.fontFile = content.File("missing.ttf");
+    OpenWindow(options);
+    Step(3);
+    const std::vector<std::string> errors = log.Texts(host::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+    EXPECT_TRUE(errors[0].starts_with("Font unreadable, labels are not drawn: " + options.fontFile + " ("))
+        << errors[0];
+}
+
 TEST_F(MenuWindowTest, TheWindowsCloseEndsTheRun) {
     OpenWindow();
     EXPECT_TRUE(window->Step(kDt));
@@ -413,6 +425,15 @@ TEST_F(MenuWindowTest, TheWindowsCloseEndsTheRun) {
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     EXPECT_FALSE(window->Step(kDt));
+}
+
+TEST_F(MenuWindowTest, AWindowGivenFramesClosesAfterThem) {
+    const int64_t before = host::Time::frameCount();
+    orrin::windowed::WindowOptions options;
+    options.vsync = false;
+    options.frames = 3;
+    EXPECT_EQ(orrin::windowed::Run(engine, options), orrin::windowed::RunResult::Closed);
+    EXPECT_EQ(host::Time::frameCount() - before, 3);
 }
 
 TEST(WindowedRun, WithoutADisplayAsksForHeadlessPlay) {

@@ -63,6 +63,10 @@ std::string Accounts::Hash(std::string_view password) {
 Accounts::Created Accounts::Create(const Account& account, std::string_view password) {
     const std::string hash = Hash(password);
     if (hash.empty()) return Created::Failed;
+    return CreateHashed(account, hash);
+}
+
+Accounts::Created Accounts::CreateHashed(const Account& account, const std::string& hash) {
     auto db = db_.Write();
     if (db->Prepare("SELECT 1 FROM accounts WHERE email = ?1").Bind(1, account.email).Step())
         return Created::EmailTaken;

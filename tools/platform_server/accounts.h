@@ -47,6 +47,10 @@ class Accounts {
     enum class Created { Yes, EmailTaken, Failed };
     // Creates the account with a fresh random player id; `account` must have passed the check.
     Created Create(const Account& account, std::string_view password);
+    // The same with the password's hash made already (a demo account's, from the seed).
+    Created CreateHashed(const Account& account, const std::string& passwordHash);
+    // What the passwords are hashed at.
+    PasswordCost cost() const { return cost_; }
     bool Remove(std::string_view email);
 
     std::optional<Account> FindByEmail(std::string_view email);

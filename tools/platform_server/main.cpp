@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform_server/secrets.h"
 #include "platform_server/standalone.h"
 
 namespace {
@@ -25,6 +26,8 @@ const char* const kUsage =
     "                    half (half the answer, then close) or malformed (half the answer as all of it)\n"
     "  --add-account EMAIL FIRST LAST ZIP\n"
     "                    add an account, reading its password from the first line of stdin, and exit\n"
+    "  --hash-password   print the argon2id hash of the password on the first line of stdin (a seed\n"
+    "                    account's \"passwordHash\") and exit\n"
     "  --help            this text\n"
     "Prints \"platform server: listening on http://HOST:PORT\" once it answers; stops on SIGINT or "
     "SIGTERM.\n";
@@ -69,6 +72,17 @@ int AddAccount(const platform_server::ServerOptions& options, const platform_ser
     return 0;
 }
 
+// The hash the server would store, for a seed file to ship.
+int PrintPasswordHash() {
+    std::string password;
+    if (!ReadPassword(password)) return Refuse("--hash-password reads the password from stdin");
+    const std::string hash =
+        platform_server::secrets::HashPassword(password, platform_server::ServerOptions().passwordCost);
+    if (hash.empty()) return 1;
+    std::cout << hash << "\n";
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,6 +98,8 @@ int main(int argc, char** argv) {
         if (arg == "--help") {
             std::cout << kUsage;
             return 0;
+        } else if (arg == "--hash-password") {
+            return PrintPasswordHash();
         } else if (arg == "--content" && hasValue) {
             content = args[++i];
         } else if (arg == "--data" && hasValue) {

@@ -65,6 +65,12 @@ bool VerifyPassword(const std::string& hash, std::string_view password) {
     return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 
+bool HashHasCost(const std::string& hash, PasswordCost cost) {
+    InitSodium();
+    return hash.starts_with(crypto_pwhash_argon2id_STRPREFIX) &&
+           crypto_pwhash_str_needs_rehash(hash.c_str(), cost.opsLimit, cost.memLimit) == 0;
+}
+
 }  // namespace secrets
 
 }  // namespace platform_server

@@ -29,6 +29,8 @@ bool Equal(std::string_view a, std::string_view b);
 // An argon2id hash in libsodium's self-describing text form; empty if hashing failed (no memory).
 std::string HashPassword(std::string_view password, PasswordCost cost);
 bool VerifyPassword(const std::string& hash, std::string_view password);
+// Whether `hash` is an argon2id hash made at exactly this cost (a precomputed one may be kept).
+bool HashHasCost(const std::string& hash, PasswordCost cost);
 
 }  // namespace secrets
 

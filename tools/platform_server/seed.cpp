@@ -1,7 +1,6 @@
 #include "platform_server/seed.h"
 
 #include <fstream>
-#include <future>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <utility>
@@ -60,7 +59,8 @@ bool ReadAccount(Services& services, const json& entry, Seed& seed, std::string&
         reason = "account " + account.email + ": " + why;
         return false;
     }
-    seed.newAccounts.emplace_back(std::move(account), std::move(password));
+    seed.newAccounts.push_back(
+        {std::move(account), std::move(password), entry.value("passwordHash", std::string())});
     return true;
 }
 
@@ -114,16 +114,16 @@ bool LoadSeed(Services& services, const std::string& path, Seed& seed, std::stri
 }
 
 bool StoreSeedAccounts(Services& services, const Seed& seed, std::string& reason) {
-    // Each password takes a while to hash, so the accounts are made side by side.
-    std::vector<std::future<Accounts::Created>> created;
-    for (const auto& entry : seed.newAccounts)
-        created.push_back(std::async(std::launch::async, [&services, &entry] {
-            return services.accounts.Create(entry.first, entry.second);
-        }));
+    // A hash holds tens of megabytes while it is made: one at a time keeps a first start lean.
     bool stored = true;
-    for (size_t i = 0; i < created.size(); ++i)
-        if (created[i].get() == Accounts::Created::Failed && std::exchange(stored, false))
-            reason = "account " + seed.newAccounts[i].first.email + ": could not be stored";
+    for (const SeedAccount& entry : seed.newAccounts) {
+        const bool shipped = secrets::HashHasCost(entry.passwordHash, services.accounts.cost());
+        const Accounts::Created created =
+            shipped ? services.accounts.CreateHashed(entry.account, entry.passwordHash)
+                    : services.accounts.Create(entry.account, entry.password);
+        if (created == Accounts::Created::Failed && std::exchange(stored, false))
+            reason = "account " + entry.account.email + ": could not be stored";
+    }
     return stored;
 }
 

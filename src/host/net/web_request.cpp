@@ -29,11 +29,11 @@ bool IsSafeHeader(const HttpHeader& header) {
 
 struct WebRequest::Curl {
     ~Curl() {
-        curl_easy_cleanup(easy);
+        WebRequests::GiveBackHandle(easy);
         curl_slist_free_all(headers);
     }
 
-    CURL* easy = curl_easy_init();
+    CURL* easy = static_cast<CURL*>(WebRequests::TakeHandle());
     curl_slist* headers = nullptr;
     char error[CURL_ERROR_SIZE] = {};
     // Kept while the transfer runs: libcurl reads the bundle in place.

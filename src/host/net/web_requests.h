@@ -21,7 +21,9 @@ struct WebSettings {
 };
 
 // The process-wide side of the web requests: one long-lived libcurl multi handle, advanced on the
-// main thread by the engine once per frame. Nothing here blocks.
+// main thread by the engine once per frame, where libcurl works only when a transfer's socket is
+// ready or its timer is due. Connections stay open in the multi handle for the next transfer to
+// the same place, and easy handles are reused. Nothing here blocks.
 class WebRequests {
   public:
     // Applies to transfers started from now on.
@@ -39,6 +41,9 @@ class WebRequests {
     static void Stop(WebRequest& request);
     // The system's store and the extra file together; none without an extra file.
     static std::shared_ptr<const std::string> ExtraCaBundle();
+    // An easy handle for a new transfer, and back once it is over (as the CURL* they are).
+    static void* TakeHandle();
+    static void GiveBackHandle(void* easy);
 };
 
 }  // namespace host

@@ -1,0 +1,29 @@
+// The window's program: the game in an SDL window.
+
+#include <iostream>
+
+#include "game_setup.h"
+#include "watched_autoplay.h"
+#include "window_front_end.h"
+#include "window_keys.h"
+#include "windowed/windowed.h"
+
+void HandOverToWindow(char**) {}
+
+std::optional<int> PlayInWindow(const Options& options) {
+    Game game(options.contentDir, options.platform);
+    if (!game.started()) return 1;
+    if (options.autoplay) {
+        WatchOptions watch;
+        watch.shotsDir = options.shotsDir;
+        watch.signInFirst = options.signInFirst;
+        return WatchAutoplay(game, watch, std::cout);
+    }
+    orrin::windowed::WindowOptions window;
+    window.onAdvanceKey = window_keys::Advance;
+    window.onCloseKey = window_keys::Close;
+    window.frames = options.frames.value_or(0);
+    if (orrin::windowed::Run(game.engine(), std::move(window)) == orrin::windowed::RunResult::NoDisplay)
+        return std::nullopt;
+    return 0;
+}
