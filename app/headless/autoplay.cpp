@@ -39,6 +39,7 @@ bool PlatformOnline(Game& game) { return game.platform() && game.platform()->onl
 std::optional<std::string> RunStep(Player& player, const WalkStep& step) {
     switch (step.kind) {
         case WalkStep::Kind::Tap:
+            if (step.ifShownWithin) return player.TapIfShown(step.target, *step.ifShownWithin);
             return player.Tap(step.target);
         case WalkStep::Kind::Advance:
             return player.Advance();

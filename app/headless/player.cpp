@@ -62,6 +62,15 @@ std::optional<std::string> Player::Tap(const std::string& path) {
     return std::nullopt;
 }
 
+std::optional<std::string> Player::TapIfShown(const std::string& path, float seconds) {
+    auto shown = [&] {
+        const host::SceneObject* object = game_.engine().FindObject(path);
+        return object && !WhyNotTappable(*object);
+    };
+    if (!StepUntil(shown, seconds)) return std::nullopt;
+    return Tap(path);
+}
+
 std::optional<std::string> Player::Advance() {
     std::optional<std::string> why;
     if (!StepUntil([&] { return !(why = SceneSettling()); })) return why;

@@ -39,6 +39,9 @@ class Player {
     // Waits until the object at `path` is active and can be tapped, then taps it. What the platform
     // overlay put over the game since the last tap is taken away first.
     std::optional<std::string> Tap(const std::string& path);
+    // Taps the object at `path` if it comes up within `seconds`; a question that is asked only
+    // sometimes (replacing a saved game) is answered, and the run goes on either way.
+    std::optional<std::string> TapIfShown(const std::string& path, float seconds);
     // Once the scene has settled, taps the open text box until no text waits to be read.
     std::optional<std::string> Advance();
     std::optional<std::string> ExpectScene(const std::string& scene);

@@ -34,6 +34,8 @@ std::optional<WalkStep> ReadStep(const host::Json& node) {
     } else if (tap.is_string()) {
         step.kind = WalkStep::Kind::Tap;
         step.target = tap.get<std::string>();
+        if (const host::Json& within = host::Member(node, "ifShownWithin"); within.is_number())
+            step.ifShownWithin = within.get<float>();
     } else if (host::Member(node, "advance") == true) {
         step.kind = WalkStep::Kind::Advance;
     } else if (scene.is_string()) {

@@ -17,7 +17,8 @@
 //
 // "tap" taps that object by path once it can be tapped; "advance" reads the open text box to its
 // end; "expectScene" waits for that scene to be the active one; "wait" lets game seconds pass;
-// "type" taps the input field at that path, types the text into it and presses Enter.
+// "type" taps the input field at that path, types the text into it and presses Enter. A tap with
+// "ifShownWithin": seconds taps only what comes up in that time, and else goes on.
 namespace headless {
 
 struct WalkStep {
@@ -29,6 +30,8 @@ struct WalkStep {
     // What a type step types.
     std::string text;
     float seconds = 0;
+    // A tap on what may not come up: how long to wait for it.
+    std::optional<float> ifShownWithin;
     std::string note;
 };
 

@@ -181,6 +181,15 @@ TEST_F(ShippedGameTest, TheWalkthroughEarnsAllSevenAchievements) {
     EXPECT_NE(out.str().find("; achievements 7/7\n"), std::string::npos);
 }
 
+// A second run finds the first one's save: NEW GAME asks before replacing it, and the run says yes.
+TEST_F(ShippedGameTest, TheWalkthroughPlaysAgainOverTheSaveOfAnEarlierRun) {
+    ASSERT_EQ(headless::Autoplay(game(), out), 0) << out.str();
+    StartGame();
+    out.str("");
+    ASSERT_EQ(headless::Autoplay(game(), out), 0) << out.str();
+    EXPECT_TRUE(EndsWithTheClosingLine(out.str())) << out.str();
+}
+
 TEST_F(ShippedGameTest, TwoThousandRandomTapsLeaveNoSoftlock) {
     EXPECT_EQ(headless::Explore(game(), 2000, 1, out), 0) << out.str().substr(out.str().rfind("explore:"));
     // It got into the story, not only around the menu.

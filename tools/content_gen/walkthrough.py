@@ -102,6 +102,8 @@ def menu():
         tap("MenuUI/AchievementsPanel/Close"),
         wait(0.5),
         tap("MenuUI/NewGame", L("a new game", "una partida nueva")),
+        # A saved game from an earlier run is replaced.
+        {"tap": "MenuUI/NewGameBox/Box/Yes", "ifShownWithin": 1},
     ]
 
 
