@@ -66,7 +66,9 @@ TEST_F(WatchedAutoplayTest, EveryStepOfTheWalkthroughLeavesAScreenAndEveryTapCha
         std::set<int> colours;
         for (const Rgb& c : now) colours.insert(c.r << 16 | c.g << 8 | c.b);
         EXPECT_GT(colours.size(), 8u) << name << " is blank";
-        if (step.kind == headless::WalkStep::Kind::Tap && now.size() == before.size()) {
+        // A tap on what may not come up may have had nothing to tap.
+        const bool tapped = step.kind == headless::WalkStep::Kind::Tap && !step.ifShownWithin;
+        if (tapped && now.size() == before.size()) {
             size_t changed = 0;
             for (size_t s = 0; s < now.size(); ++s) changed += now[s].Near(before[s], 6) ? 0 : 1;
             EXPECT_GT(changed, 0u) << name << " looks like the step before it";
