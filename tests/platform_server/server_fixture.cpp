@@ -17,8 +17,10 @@ platform_server::ServerOptions ServerTest::Options() {
     return options;
 }
 
-void ServerTest::Start() {
-    server = std::make_unique<platform_server::PlatformServer>(Options());
+void ServerTest::Start() { Start(Options()); }
+
+void ServerTest::Start(platform_server::ServerOptions options) {
+    server = std::make_unique<platform_server::PlatformServer>(std::move(options));
     std::optional<std::string> started = server->Start();
     ASSERT_TRUE(started) << server->error();
     root = *started;

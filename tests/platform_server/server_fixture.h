@@ -52,6 +52,7 @@ class ServerTest : public ::testing::Test {
 
     platform_server::ServerOptions Options();
     void Start();
+    void Start(platform_server::ServerOptions options);
     void Restart();
 
     Reply Post(const std::string& path, const std::string& body, const char* key = kApiKey);

@@ -1,15 +1,14 @@
 #include "platform_server/platform_server.h"
 
-#include <httplib.h>
-
-#include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <latch>
 #include <mutex>
 #include <thread>
 
+#include "platform_server/front_stage.h"
 #include "platform_server/geocoder.h"
+#include "platform_server/routed_server.h"
 #include "platform_server/routes.h"
 #include "platform_server/seed.h"
 #include "platform_server/services.h"
@@ -23,8 +22,7 @@ constexpr const char* kOutboxFolder = "outbox";
 constexpr const char* kLogFile = "platform-server.log";
 constexpr int kReadyAttempts = 500;
 constexpr auto kReadyPause = std::chrono::milliseconds(10);
-// Idle kept-alive connections are let go soon, so that stopping never waits long for one.
-constexpr time_t kKeepAliveSeconds = 1;
+constexpr auto kKeepAliveIdle = std::chrono::seconds(1);
 constexpr size_t kKeepAliveRequests = 100000;
 
 std::string HostInUrl(const std::string& host) {
@@ -53,12 +51,11 @@ struct PlatformServer::Impl {
     std::unique_ptr<Database> db;
     std::unique_ptr<Services> services;
     std::unique_ptr<RouteContext> context;
-    httplib::Server http;
-    std::thread thread;
+    RoutedServer http;
+    std::unique_ptr<FrontStage> front;
     // Requests wait for the seed's accounts (their hashing would hold the start up).
     std::latch seeded{1};
     std::thread seeding;
-    std::atomic<bool> listenReturned{false};
     std::mutex stopMutex;
     std::condition_variable stopping;
     bool stopped = false;
@@ -108,25 +105,28 @@ void PlatformServer::Impl::StoreAccountsAside(Seed seed) {
 bool PlatformServer::Impl::Serve() {
     context.reset(new RouteContext{*services, faults, log, geocoder, options.apiKey, options.staticFolder,
                                    seeded, stopMutex, stopping, stopped});
-    const int threads = std::max(1, options.threads);
-    http.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
-    http.set_payload_max_length(options.maxBodyBytes);
-    http.set_keep_alive_timeout(kKeepAliveSeconds);
+    http.set_keep_alive_timeout(std::chrono::duration_cast<std::chrono::seconds>(kKeepAliveIdle).count());
     http.set_keep_alive_max_count(kKeepAliveRequests);
-    // An answer goes out in two writes (head, then body); Nagle would hold the second back.
-    http.set_tcp_nodelay(true);
     AddRoutes(http, *context);
-    port = options.port == 0 ? http.bind_to_any_port(options.host) : options.port;
-    if (port <= 0 || (options.port != 0 && !http.bind_to_port(options.host, options.port))) {
-        error = "cannot listen on " + options.host + " port " + std::to_string(options.port);
+    FrontStageOptions stage;
+    stage.host = options.host;
+    stage.port = options.port;
+    stage.maxBodyBytes = options.maxBodyBytes;
+    stage.headDeadline = options.headDeadline;
+    stage.keepAliveIdle = kKeepAliveIdle;
+    stage.workers = options.threads;
+    front = std::make_unique<FrontStage>(stage, [this](const std::string& request, int socket, bool close) {
+        return http.Answer(request, socket, close);
+    });
+    std::string reason;
+    port = front->Bind(reason);
+    if (port <= 0) {
+        error = "cannot listen on " + options.host + " port " + std::to_string(options.port) + ": " + reason;
         return false;
     }
     root = "http://" + HostInUrl(options.host) + ":" + std::to_string(port);
     services->root = root;
-    thread = std::thread([this] {
-        http.listen_after_bind();
-        listenReturned = true;
-    });
+    front->Start();
     for (int attempt = 0; attempt < kReadyAttempts; ++attempt) {
         if (Answers()) return true;
         std::this_thread::sleep_for(kReadyPause);
@@ -163,13 +163,7 @@ void PlatformServer::Stop() {
     }
     impl_->stopping.notify_all();
     if (impl_->seeding.joinable()) impl_->seeding.join();
-    if (!impl_->thread.joinable()) return;
-    // stop() does nothing until the listening loop has begun, so it is repeated until the loop ends.
-    while (!impl_->listenReturned) {
-        impl_->http.stop();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    impl_->thread.join();
+    if (impl_->front) impl_->front->Stop();
 }
 
 const std::string& PlatformServer::rootUrl() const { return impl_->root; }
