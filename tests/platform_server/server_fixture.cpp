@@ -59,6 +59,10 @@ Reply ServerTest::Post(const std::string& path, const std::string& body, const c
 
 Reply ServerTest::Get(const std::string& pathAndQuery) { return ToReply(Client(root).Get(pathAndQuery)); }
 
+Reply ServerTest::Submit(const std::string& path, const httplib::Params& form) {
+    return ToReply(Client(root).Post(path, form));
+}
+
 std::pair<std::string, std::string> ServerTest::SignIn(const std::string& email,
                                                        const std::string& password) {
     Reply reply = Post("/ludors/login", nlohmann::json{{"email", email}, {"password", password}});

@@ -55,7 +55,7 @@ bool WriteWhole(const std::string& path, const std::string& text) {
 
 std::string Outbox::Message(const Mail& mail, long long id, int64_t now) const {
     std::string text;
-    text += "From: " + std::string(kSender) + "\n";
+    text += "From: " + (mail.from.empty() ? std::string(kSender) : HeaderValue(mail.from)) + "\n";
     text += "To: " + HeaderValue(mail.to) + "\n";
     text += "Subject: " + HeaderValue(mail.subject) + "\n";
     text += "Date: " + MailDate(now) + "\n";

@@ -11,7 +11,8 @@ namespace platform_server {
 struct Mail {
     std::string to;  // a bare address
     std::string subject;
-    std::string body;  // plain text, lines joined by "\n"
+    std::string body;       // plain text, lines joined by "\n"
+    std::string from = {};  // the sender; empty for the certificates' own
 };
 
 // Where mails go instead of leaving the machine: a row in the outbox table and one RFC 5322 message

@@ -70,6 +70,10 @@ CREATE TABLE IF NOT EXISTS ads (
   url TEXT NOT NULL,
   url2 TEXT NOT NULL,
   PRIMARY KEY (adid, region));
+CREATE TABLE IF NOT EXISTS password_resets (
+  hash TEXT PRIMARY KEY,
+  account_id INTEGER NOT NULL,
+  expires_at INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS outbox (
   id INTEGER PRIMARY KEY,
   recipient TEXT NOT NULL,
