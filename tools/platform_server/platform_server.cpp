@@ -13,6 +13,7 @@
 #include "platform_server/seed.h"
 #include "platform_server/services.h"
 #include "platform_server/sql.h"
+#include "platform_server/stored_files.h"
 
 namespace platform_server {
 
@@ -37,6 +38,7 @@ struct PlatformServer::Impl {
     }
 
     bool Open();
+    bool OpenDatabase();
     void StoreAccountsAside(Seed seed);
     bool Serve();
     bool Answers() const;
@@ -66,18 +68,11 @@ bool PlatformServer::Impl::Open() {
         error = "the server needs a data folder and an API key";
         return false;
     }
-    std::error_code made;
-    std::filesystem::create_directories(options.dataFolder, made);
+    stored_files::PrivateFolder(options.dataFolder);
     log.SetStderr(options.logToStderr);
     log.SetSink(options.logSink);
     log.SetFile(options.dataFolder + "/" + kLogFile);
-    const std::string file = options.DatabasePath();
-    // One connection per worker, and one for the thread that starts the server.
-    db = Database::Open(file, static_cast<size_t>(std::max(1, options.threads)) + 1, error);
-    if (!db) {
-        error = "database " + file + ": " + error;
-        return false;
-    }
+    if (!OpenDatabase()) return false;
     services = std::make_unique<Services>(*db, options.dataFolder + "/" + kOutboxFolder, options.clock,
                                           options.passwordCost);
     if (options.seedFile.empty()) {
@@ -91,6 +86,27 @@ bool PlatformServer::Impl::Open() {
         options.staticFolder = (std::filesystem::path(options.seedFile).parent_path() / "static").string();
     StoreAccountsAside(std::move(seed));
     return true;
+}
+
+// A damaged file is moved aside and a fresh one started, so that the server comes up again.
+bool PlatformServer::Impl::OpenDatabase() {
+    const std::string file = options.DatabasePath();
+    // One connection per worker, and one for the thread that starts the server.
+    const size_t connections = static_cast<size_t>(std::max(1, options.threads)) + 1;
+    bool damaged = false;
+    stored_files::PrivateDatabaseFile(file);
+    db = Database::Open(file, connections, error, &damaged);
+    if (!db && damaged) {
+        const std::string aside = stored_files::MoveAside(file, UnixSeconds(options.clock));
+        if (!aside.empty()) {
+            log.Write(ServerLog::kPrefix +
+                      ("the database " + file + " is damaged (" + error + "); moved it to ") + aside);
+            stored_files::PrivateDatabaseFile(file);
+            db = Database::Open(file, connections, error);
+        }
+    }
+    if (!db) error = "database " + file + ": " + error;
+    return db != nullptr;
 }
 
 void PlatformServer::Impl::StoreAccountsAside(Seed seed) {

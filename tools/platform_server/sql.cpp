@@ -130,7 +130,7 @@ bool Connection::Execute(const char* sql) {
     return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-std::unique_ptr<Connection> Database::Connect(std::string& reason) {
+std::unique_ptr<Connection> Database::Connect(std::string& reason, bool* damaged) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
@@ -142,17 +142,25 @@ std::unique_ptr<Connection> Database::Connect(std::string& reason) {
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     if (!connection->Execute(kConnectionSetUp)) {
         reason = connection->Error();
+        if (damaged) *damaged = connection->Damaged();
         return nullptr;
     }
     return connection;
 }
 
-std::unique_ptr<Database> Database::Open(const std::string& path, size_t connections, std::string& reason) {
+bool Connection::Damaged() const {
+    const int code = sqlite3_errcode(db_) & 0xff;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+std::unique_ptr<Database> Database::Open(const std::string& path, size_t connections, std::string& reason,
+                                         bool* damaged) {
     std::unique_ptr<Database> database(new Database(path, std::max<size_t>(1, connections)));
-    std::unique_ptr<Connection> first = database->Connect(reason);
+    std::unique_ptr<Connection> first = database->Connect(reason, damaged);
     if (!first) return nullptr;
     if (!first->Execute(kSchema)) {
         reason = first->Error();
+        if (damaged) *damaged = first->Damaged();
         return nullptr;
     }
     database->free_.push_back(first.get());

@@ -50,6 +50,8 @@ class Connection {
     // Rows the last statement changed.
     int Changes() const { return sqlite3_changes(db_); }
     std::string Error() const { return sqlite3_errmsg(db_); }
+    // Whether the last failure was a damaged file (or one that is no database at all).
+    bool Damaged() const;
 
   private:
     sqlite3* db_;
@@ -90,16 +92,18 @@ class Database {
         bool done_ = false;
     };
 
-    // Opens (or creates) the file and applies the schema; nothing, with the reason, on failure.
-    // At most `connections` are open at once; a session waits for one beyond that.
-    static std::unique_ptr<Database> Open(const std::string& path, size_t connections, std::string& reason);
+    // Opens (or creates) the file and applies the schema; nothing, with the reason (and whether the
+    // file is damaged), on failure. At most `connections` are open at once; a session waits for one
+    // beyond that.
+    static std::unique_ptr<Database> Open(const std::string& path, size_t connections, std::string& reason,
+                                          bool* damaged = nullptr);
 
     Session Read();
     Session Write();
 
   private:
     Database(std::string path, size_t connections) : path_(std::move(path)), max_(connections) {}
-    std::unique_ptr<Connection> Connect(std::string& reason);
+    std::unique_ptr<Connection> Connect(std::string& reason, bool* damaged = nullptr);
     Connection& Acquire();
     void Release(Connection* connection);
 

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "platform_server/services.h"
+#include "platform_server/stored_files.h"
 
 namespace platform_server {
 
@@ -51,6 +52,8 @@ int RunUntilSignalled(ServerOptions options, std::ostream& out, std::ostream& er
 bool AddAccount(const ServerOptions& options, const Account& account, std::string_view password,
                 std::string& reason) {
     if (reason = Accounts::CheckNewAccount(account, password); !reason.empty()) return false;
+    stored_files::PrivateFolder(options.dataFolder);
+    stored_files::PrivateDatabaseFile(options.DatabasePath());
     std::unique_ptr<Database> db = Database::Open(options.DatabasePath(), 1, reason);
     if (!db) return false;
     Accounts accounts(*db, options.clock, options.passwordCost);
