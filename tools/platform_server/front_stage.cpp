@@ -120,6 +120,9 @@ void FrontStage::Stop() {
     const uint64_t one = 1;
     (void)!::write(wake_, &one, sizeof one);
     loop_.join();
+    // Connections still in the backlog are refused with it.
+    ::close(listener_);
+    listener_ = -1;
     workers_->shutdown();
     for (auto& [fd, peer] : peers_) ::close(fd);
     peers_.clear();

@@ -16,7 +16,17 @@ bool UseContentFolder(const std::string& contentFolder, ServerOptions& options, 
     options.staticFolder = contentFolder + "/platform/static";
     const std::string settingsFile = contentFolder + "/settings.json";
     std::ifstream file(settingsFile);
-    const nlohmann::json settings = nlohmann::json::parse(file, nullptr, false);
+    if (!file) {
+        reason = settingsFile + ": cannot be read";
+        return false;
+    }
+    nlohmann::json settings;
+    try {
+        settings = nlohmann::json::parse(file);
+    } catch (const nlohmann::json::parse_error& error) {
+        reason = settingsFile + ": not JSON: " + error.what();
+        return false;
+    }
     const nlohmann::json key = settings.is_object()
                                    ? settings.value("/platform/apiKey"_json_pointer, nlohmann::json())
                                    : nlohmann::json();
