@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "platform_server/server_fixture.h"
 #include "platform_server/services.h"
@@ -76,6 +77,21 @@ TEST_F(Persistence, ADamagedDatabaseIsMovedAsideAndAFreshOneStarted) {
                              " is damaged (file is not a database); moved it to " + aside;
     EXPECT_EQ(lines, 1) << AllLog();
     SignIn();
+}
+
+TEST_F(Persistence, AMailCutShortByAKillIsClearedAtTheNextStart) {
+    server.reset();
+    const std::string stale = dir.File("data/outbox/7.eml.tmp");
+    std::filesystem::create_directories(dir.File("data/outbox"));
+    std::ofstream(stale) << "From: half";
+    std::filesystem::last_write_time(stale,
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    // Past the coarse clock of file times, so that this one is plainly of this run.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::ofstream(dir.File("data/outbox/8.eml.tmp")) << "a mail this run is writing";
+    Start();
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(dir.File("data/outbox/8.eml.tmp")));
 }
 
 TEST_F(Persistence, TheServersFilesAreTheOwnersAlone) {

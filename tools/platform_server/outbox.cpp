@@ -55,6 +55,11 @@ bool WriteWhole(const std::string& path, const std::string& text) {
 
 }  // namespace
 
+Outbox::Outbox(Database& db, std::string folder, Clock clock)
+    : db_(db), folder_(std::move(folder)), clock_(std::move(clock)) {
+    stored_files::RemoveStaleTemporaries(folder_);
+}
+
 std::string Outbox::Message(const Mail& mail, long long id, int64_t now) const {
     std::string text;
     text += "From: " + (mail.from.empty() ? std::string(kSender) : HeaderValue(mail.from)) + "\n";

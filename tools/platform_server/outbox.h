@@ -21,8 +21,8 @@ class Outbox {
   public:
     static constexpr const char* kSender = "Quorbit Certificates <certificates@quorbit.localhost>";
 
-    Outbox(Database& db, std::string folder, Clock clock)
-        : db_(db), folder_(std::move(folder)), clock_(std::move(clock)) {}
+    // Mails whose writing a kill cut short in an earlier run are cleared away.
+    Outbox(Database& db, std::string folder, Clock clock);
 
     // The message file's path, or nothing when the file or the row could not be written.
     std::optional<std::string> Send(const Mail& mail);

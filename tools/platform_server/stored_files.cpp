@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 
 namespace platform_server::stored_files {
 
@@ -14,6 +15,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kCompanions[] = {"-wal", "-shm"};
+constexpr std::string_view kTemporaryEnd = ".tmp";
+
+// No write of this run, cut short or not, can have left a file last changed before it.
+const fs::file_time_type kRunStarted = fs::file_time_type::clock::now();
 
 bool Exists(const std::string& path) {
     std::error_code error;
@@ -47,6 +52,16 @@ std::string MoveAside(const std::string& path, long long now) {
     for (const char* companion : kCompanions)
         if (Exists(path + companion)) std::rename((path + companion).c_str(), (aside + companion).c_str());
     return aside;
+}
+
+void RemoveStaleTemporaries(const std::string& folder) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        std::error_code stale;
+        if (entry.is_regular_file(stale) && entry.path().filename().string().ends_with(kTemporaryEnd) &&
+            entry.last_write_time(stale) < kRunStarted && !stale)
+            fs::remove(entry.path(), stale);
+    }
 }
 
 }  // namespace platform_server::stored_files

@@ -17,6 +17,10 @@ bool PrivateDatabaseFile(const std::string& path);
 // new name of the file, or empty when it could not be moved.
 std::string MoveAside(const std::string& path, long long now);
 
+// Deletes the temporaries ("NAME.tmp") a write cut short by a kill left in the folder, in an
+// earlier run of the process.
+void RemoveStaleTemporaries(const std::string& folder);
+
 }  // namespace stored_files
 
 }  // namespace platform_server
