@@ -4,11 +4,13 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace platform_server {
@@ -52,6 +54,8 @@ class Connection {
     std::string Error() const { return sqlite3_errmsg(db_); }
     // Whether the last failure was a damaged file (or one that is no database at all).
     bool Damaged() const;
+    // Copies what it can of the write-ahead log into the file, leaving writers be.
+    void Checkpoint();
 
   private:
     sqlite3* db_;
@@ -98,10 +102,29 @@ class Database {
     static std::unique_ptr<Database> Open(const std::string& path, size_t connections, std::string& reason,
                                           bool* damaged = nullptr);
 
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
     Session Read();
     Session Write();
+    // Runs `work` in a write transaction with the other writes waiting at the same time, so that
+    // they share one commit rather than queue for one each. Each runs in a savepoint of its own: one
+    // that fails (returns false) leaves the others. True once its work is committed.
+    bool WriteTogether(const std::function<bool(Session&)>& work);
 
   private:
+    struct Pending {
+        const std::function<bool(Session&)>* work;
+        bool ok = false;
+        bool done = false;
+    };
+    void RunBatch(const std::vector<Pending*>& batch);
+    // The log is copied into the file on a thread of its own, so that no write waits for the
+    // disk's syncs that copying takes.
+    void Checkpoints(std::unique_ptr<Connection> connection);
+    static int LogGrew(void* database, sqlite3* db, const char* name, int pages);
+
     Database(std::string path, size_t connections) : path_(std::move(path)), max_(connections) {}
     std::unique_ptr<Connection> Connect(std::string& reason, bool* damaged = nullptr);
     Connection& Acquire();
@@ -114,6 +137,15 @@ class Database {
     std::vector<std::unique_ptr<Connection>> all_;
     std::vector<Connection*> free_;
     std::mutex writeMutex_;
+    std::mutex batchMutex_;
+    std::condition_variable batchDone_;
+    std::vector<Pending*> waiting_;
+    bool batching_ = false;
+    std::thread checkpointer_;
+    std::mutex checkpointMutex_;
+    std::condition_variable checkpointWanted_;
+    bool wantCheckpoint_ = false;
+    bool closing_ = false;
 };
 
 }  // namespace platform_server
