@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "platform_server/server_fixture.h"
@@ -41,11 +40,12 @@ class PasswordPages : public ServerTest {
     std::string LinkToken() {
         const std::vector<std::string> mails = Mails();
         EXPECT_EQ(mails.size(), 1u);
-        std::smatch match;
-        if (mails.empty() ||
-            !std::regex_search(mails[0], match, std::regex(R"(/changepassword/reset\?token=([0-9a-f]{64}))")))
-            return "";
-        return match[1];
+        constexpr std::string_view kLink = "/changepassword/reset?token=";
+        const size_t at = mails.empty() ? std::string::npos : mails[0].find(kLink);
+        if (at == std::string::npos) return "";
+        const std::string token = mails[0].substr(at + kLink.size(), 64);
+        EXPECT_EQ(token.find_first_not_of("0123456789abcdef"), std::string::npos) << token;
+        return token;
     }
 
     Reply SetNew(const std::string& token, const std::string& password, const std::string& again) {
