@@ -11,6 +11,7 @@
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <httplib.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <stdlib.h>
@@ -260,6 +261,9 @@ double ResidentMiB() {
 // server refuses it.
 void BM_HeaderFlood(benchmark::State& state) {
     BenchServer server;
+    httplib::Client(server.root()).Get("/games");  // answered once the seed is stored
+    // The demo accounts' hashing at the start is given back first, so that it does not count.
+    ::malloc_trim(0);
     const double before = ResidentMiB();
     for (auto _ : state) {
         std::atomic<int> refused{0};
