@@ -42,6 +42,8 @@ void ForgetPreviousGame() {
 
 void StartServices(const std::string& dataDir, bool desktopKeyring) {
     if (!dataDir.empty()) host::Files::SetDataFolder(dataDir);
+    // Writes an earlier run was killed in the middle of leave their temporaries behind.
+    host::Files::RemoveStaleTemporaries(host::Files::DataFolder());
     host::Log::SetFile(host::Files::DataPath(kLogFile));
     host::Settings::OpenInDataFolder();
     host::Credentials::Open({host::Files::DataFolder(), desktopKeyring

@@ -83,8 +83,12 @@ std::optional<std::string> Resources::FindFile(std::string_view resourcePath,
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view resourcePath) {
-    std::optional<std::string> file = FindFile(resourcePath, kTextLookup);
+    std::optional<std::string> file = FindTextFile(resourcePath);
     return file ? Files::ReadAll(*file) : std::nullopt;
+}
+
+std::optional<std::string> Resources::FindTextFile(std::string_view resourcePath) {
+    return FindFile(resourcePath, kTextLookup);
 }
 
 std::vector<TextResource> Resources::LoadAllText(std::string_view folder) {

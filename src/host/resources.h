@@ -29,6 +29,8 @@ class Resources {
                                                const std::vector<std::string>& extensions);
     // Tries ".json", ".txt", then the path as it is.
     static std::optional<std::string> LoadText(std::string_view resourcePath);
+    // The file LoadText reads.
+    static std::optional<std::string> FindTextFile(std::string_view resourcePath);
     // Every ".json" and ".txt" file in the folder and below, sorted by resource path.
     static std::vector<TextResource> LoadAllText(std::string_view folder);
 };

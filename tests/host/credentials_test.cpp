@@ -1,9 +1,11 @@
+#include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,10 +42,7 @@ class CredentialsTest : public ::testing::Test {
         ASSERT_TRUE(hosttest::AwaitCredentials());
     }
 
-    void StoreBoth() {
-        Credentials::Store("accessToken", kAccess);
-        Credentials::Store("refreshToken", kRefresh);
-    }
+    void StoreBoth() { Credentials::Store({{"accessToken", kAccess}, {"refreshToken", kRefresh}}); }
 
     std::vector<std::string> FilesInFolder() const {
         std::vector<std::string> files;
@@ -91,6 +90,36 @@ TEST_F(CredentialsTest, SealedFileKeepsCredentialsAcrossRunsAndNothingInTheClear
         EXPECT_EQ(info.st_mode & 0777, 0600u) << name;
     }
     ExpectNoSecretAnywhere();
+}
+
+// How many times the sealed file was put in place while `write` ran.
+int SealsDuring(const std::string& folder, const std::function<void()>& write) {
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ::inotify_add_watch(watch, folder.c_str(), IN_MOVED_TO | IN_CLOSE_WRITE);
+    write();
+    int seals = 0;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = ::read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char* at = buffer; at < buffer + n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            if (event->len > 0 && std::string(event->name) == SealedFile::kSealedName) ++seals;
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    ::close(watch);
+    return seals;
+}
+
+TEST_F(CredentialsTest, TokensStoredTogetherAreSealedInOneWrite) {
+    Open();
+    Credentials::Store("spare", "x");
+    // A kill between two seals would keep the access token without its refresh token.
+    EXPECT_EQ(SealsDuring(folder.path(), [&] { StoreBoth(); }), 1);
+    Credentials::Close();
+    Open();
+    EXPECT_EQ(Credentials::Read("accessToken"), kAccess);
+    EXPECT_EQ(Credentials::Read("refreshToken"), kRefresh);
+    EXPECT_EQ(Credentials::Read("spare"), "x");
 }
 
 TEST_F(CredentialsTest, EveryWriteSealsUnderAFreshNonce) {

@@ -114,7 +114,7 @@ TEST_F(Pages, TheChangePasswordForm) {
     };
     for (const Case& c : std::vector<Case>{
              {"wrong current password", "charger", "new-password", "new-password",
-              "The current password is wrong."},
+              "The e-mail address or the current password is wrong."},
              {"short new password", kPassword, "new", "new", "The password needs at least 8 characters."},
              {"new passwords differ", kPassword, "new-password", "new-passw0rd",
               "The two new passwords differ."}}) {

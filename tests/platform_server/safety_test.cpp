@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "platform_server/server_fixture.h"
+#include "platform_server/sign_in_throttle.h"
 
 namespace servertest {
 
@@ -15,6 +18,8 @@ namespace {
 using nlohmann::json;
 
 class Safety : public ServerTest {};
+
+using platform_server::SignInThrottle;
 
 TEST_F(Safety, AWholeRunLogsNoPasswordTokenOrKey) {
     const auto [access, refresh] = SignIn();
@@ -66,6 +71,33 @@ TEST_F(Safety, RepeatedWrongPasswordsAreSlowedDown) {
     // A right password forgives the wrong ones before it.
     EXPECT_EQ(Post("/ludors/login", wrong).code(), 10504);
     EXPECT_EQ(Post("/ludors/login", right).code(), 10500);
+}
+
+// Wrong passwords sent all at once: how many were checked, and how many held back.
+std::pair<int, int> GuessSideBySide(ServerTest& test, int count) {
+    const json wrong = {{"email", kEmail}, {"password", "not-it"}};
+    std::atomic<int> checked{0}, held{0};
+    std::vector<std::thread> guesses;
+    for (int i = 0; i < count; ++i)
+        guesses.emplace_back([&] {
+            const Reply reply = test.Post("/ludors/login", wrong);
+            if (reply.code() == 10504) ++(reply.status == 429 ? held : checked);
+        });
+    for (std::thread& guess : guesses) guess.join();
+    return {checked, held};
+}
+
+TEST_F(Safety, WrongPasswordsSentSideBySideAreEachCounted) {
+    platform_server::ServerOptions options = Options();
+    // Hashes slow enough that the guesses overlap.
+    options.passwordCost = {2, 4 * 1024 * 1024};
+    options.threads = 16;
+    Start(options);
+    const int free = SignInThrottle::kFreeFailures;
+    EXPECT_EQ(GuessSideBySide(*this, 16), std::pair(free, 16 - free));
+    // Once the wait is over, again one guess is checked and the rest held.
+    clock.Advance(SignInThrottle::kFirstWaitSeconds);
+    EXPECT_EQ(GuessSideBySide(*this, 16), std::pair(1, 15));
 }
 
 TEST_F(Safety, HostileBodiesGetTheMissingArgumentsCode) {

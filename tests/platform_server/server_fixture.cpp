@@ -17,8 +17,10 @@ platform_server::ServerOptions ServerTest::Options() {
     return options;
 }
 
-void ServerTest::Start() {
-    server = std::make_unique<platform_server::PlatformServer>(Options());
+void ServerTest::Start() { Start(Options()); }
+
+void ServerTest::Start(platform_server::ServerOptions options) {
+    server = std::make_unique<platform_server::PlatformServer>(std::move(options));
     std::optional<std::string> started = server->Start();
     ASSERT_TRUE(started) << server->error();
     root = *started;
@@ -56,6 +58,10 @@ Reply ServerTest::Post(const std::string& path, const std::string& body, const c
 }
 
 Reply ServerTest::Get(const std::string& pathAndQuery) { return ToReply(Client(root).Get(pathAndQuery)); }
+
+Reply ServerTest::Submit(const std::string& path, const httplib::Params& form) {
+    return ToReply(Client(root).Post(path, form));
+}
 
 std::pair<std::string, std::string> ServerTest::SignIn(const std::string& email,
                                                        const std::string& password) {

@@ -52,11 +52,14 @@ class ServerTest : public ::testing::Test {
 
     platform_server::ServerOptions Options();
     void Start();
+    void Start(platform_server::ServerOptions options);
     void Restart();
 
     Reply Post(const std::string& path, const std::string& body, const char* key = kApiKey);
     Reply Post(const std::string& path, const nlohmann::json& body) { return Post(path, body.dump()); }
     Reply Get(const std::string& pathAndQuery);
+    // A form submitted as a browser does.
+    Reply Submit(const std::string& path, const httplib::Params& form);
     // A sign-in of the demo account; its access and refresh tokens.
     std::pair<std::string, std::string> SignIn(const std::string& email = kEmail,
                                                const std::string& password = kPassword);

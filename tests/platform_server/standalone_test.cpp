@@ -103,11 +103,28 @@ TEST(Standalone, ABadCommandLineIsRefused) {
          std::vector<Case>{{{"--port", "http"}, "platform_server: not a port: http\n"},
                            {{"--fault", "/x=explode"}, "platform_server: not a fault: /x=explode\n"},
                            {{"--content", "/nonexistent"},
-                            "platform_server: /nonexistent/settings.json: no \"platform\": "
-                            "{\"apiKey\"} setting\n"}}) {
+                            "platform_server: /nonexistent/settings.json: cannot be read\n"}}) {
         ChildProcess child(ORRIN_PLATFORM_SERVER_PROGRAM, c.args);
         EXPECT_EQ(child.Wait(10), 2) << c.args[0];
         EXPECT_EQ(child.Stderr().rfind(c.error, 0), 0u) << c.args[0];
+    }
+}
+
+TEST(Standalone, ContentSettingsSayWhatIsWrongWithThem) {
+    struct Case {
+        const char* text;
+        const char* reason;
+    };
+    for (const Case& c :
+         std::vector<Case>{{"{\"platform\": {\"apiKey\": \"k\",}}",
+                            "not JSON: [json.exception.parse_error.101] parse error at line 1, column 29"},
+                           {"{\"platform\": {}}", "no \"platform\": {\"apiKey\"} setting"}}) {
+        testsupport::TempDir content;
+        std::ofstream(content.File("settings.json")) << c.text;
+        platform_server::ServerOptions options;
+        std::string reason;
+        EXPECT_FALSE(platform_server::UseContentFolder(content.path(), options, reason));
+        EXPECT_EQ(reason.rfind(content.File("settings.json") + ": " + c.reason, 0), 0u) << reason;
     }
 }
 

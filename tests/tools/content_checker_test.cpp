@@ -121,6 +121,19 @@ const Breakage kBreakages[] = {
      R"(no picture "Images/CharacterStates/sleepy")"},
     {"MissingPictureOfAScene", [](const std::string& dir) { Remove(dir, "Images/Bedroom/lamp_on.svg"); },
      "scenes/Bedroom.json", "Picture not found: Images/Bedroom/lamp_on"},
+    {"MissingPlayerMarker",
+     [](const std::string& dir) {
+         EditJson(dir, "scenes/Bedroom.json", [](Json& scene) {
+             for (Json& object : scene["objects"])
+                 if (object["name"] == "Radio")
+                     object["components"][0]["fields"]["onClick"].push_back({{"object", "Player"},
+                                                                             {"component", "PlayerObject"},
+                                                                             {"call", "MoveToMarker"},
+                                                                             {"arg", "LampStepBack"}});
+         });
+     },
+     "scenes/Bedroom.json",
+     R"(call with "LampStepBack": no object "LampStepBack" in a room with the player to walk to)"},
     {"UnknownMinigameTemplate",
      [](const std::string& dir) { EditIntro(dir, [](Json& q) { Action(q, 1, 0)["data"] = "LampPuzle"; }); },
      "assets/quests/Intro.json", R"(action 0 (launchMinigame): no template file "Prefabs/LampPuzle.json")"},

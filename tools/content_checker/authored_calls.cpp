@@ -7,6 +7,7 @@
 #include "minigames/minigame_loader.h"
 #include "presentation/image_display_panel.h"
 #include "presentation/text_display_panel.h"
+#include "rooms/player_object.h"
 #include "story/game_event_listener.h"
 #include "story/object_state_changer.h"
 #include "story/quest_event_manager.h"
@@ -31,6 +32,7 @@ const OperationUse kUses[] = {
     {typeid(QuestTriggerSender), "TriggerWithNewTrigger", TextUse::Trigger},
     {typeid(QuestEventManager), "RunQuestTrigger", TextUse::Trigger},
     {typeid(CharacterStateChanger), "SetState", TextUse::CharacterState},
+    {typeid(PlayerObject), "MoveToMarker", TextUse::PlayerMarker},
 };
 
 // The name scenes write for the component type, as it registered itself.

@@ -19,6 +19,7 @@ enum class TextUse {
     Minigame,        // MinigameLoader.LoadMinigame: a template name under "Prefabs/"
     Trigger,         // QuestTriggerSender.TriggerWithNewTrigger, QuestEventManager.RunQuestTrigger
     CharacterState,  // CharacterStateChanger.SetState: a picture under "Images/CharacterStates/"
+    PlayerMarker,    // PlayerObject.MoveToMarker: a scene object of a room the player is in
 };
 
 // The use of the text an authored call to `operation` of the registered type `component` hands on,

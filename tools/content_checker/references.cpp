@@ -8,6 +8,7 @@
 #include "host/render/picture.h"
 #include "minigames/minigame_data.h"
 #include "presentation/markup.h"
+#include "rooms/player_object.h"
 #include "story/deployment_settings.h"
 #include "story/game_data.h"
 
@@ -16,6 +17,14 @@ namespace checker {
 namespace {
 
 constexpr std::string_view kSettingsFile = "settings.json";
+
+// Whether the object or one below it has the name, as the engine finds objects by name.
+bool Holds(const host::SceneObject& object, std::string_view name) {
+    if (object.name() == name) return true;
+    for (const auto& child : object.children())
+        if (Holds(*child, name)) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -58,6 +67,8 @@ void References::CheckText(TextUse use, std::string_view text, std::string_view 
             return CheckMinigame(text, file, context);
         case TextUse::CharacterState:
             return CheckCharacterState(text, file, context);
+        case TextUse::PlayerMarker:
+            return CheckPlayerMarker(text, file, context);
         case TextUse::Trigger:
             return;  // whether anything waits for it is no fault of the sender
     }
@@ -90,6 +101,21 @@ void References::CheckCharacterState(std::string_view state, std::string_view fi
     // "default" shows each character's own defaultSpriteName, checked with its state changer.
     if (state == kDefaultObjectState) return;
     CheckPicture(std::string(vocabulary::kCharacterStateFolder) + std::string(state), file, context);
+}
+
+// The player walks to an object found by name in the room it is in: some room with the player in
+// it must have one.
+void References::CheckPlayerMarker(std::string_view marker, std::string_view file, std::string_view context) {
+    for (const ObjectFile& scene : content_.scenes) {
+        bool hasPlayer = false;
+        bool hasMarker = false;
+        for (const auto& root : scene.roots) {
+            hasPlayer = hasPlayer || !root->GetComponentsInChildren<PlayerObject>(true).empty();
+            hasMarker = hasMarker || Holds(*root, marker);
+        }
+        if (hasPlayer && hasMarker) return;
+    }
+    Report(file, context, "no object " + Quoted(marker) + " in a room with the player to walk to");
 }
 
 void References::CheckMinigame(std::string_view name, std::string_view file, std::string_view context) {

@@ -63,6 +63,7 @@ class References {
     const ObjectFile* CheckTemplate(const std::string& resourcePath, std::string_view file,
                                     std::string_view context);
     void CheckMinigame(std::string_view name, std::string_view file, std::string_view context);
+    void CheckPlayerMarker(std::string_view marker, std::string_view file, std::string_view context);
     void CheckDialogue(std::string_view quest, std::string_view id, std::string_view file,
                        std::string_view context);
     void Report(std::string_view file, std::string_view context, std::string_view what);

@@ -50,12 +50,9 @@ Reply Login(Services& services, const json& body, Language) {
     std::optional<Account> account = services.accounts.FindByEmail(email);
     if (!account) return {10503};
     const int64_t now = UnixSeconds(services.clock);
-    if (int64_t wait = services.throttle.WaitSeconds(account->id, now))
+    if (int64_t wait = services.throttle.Attempt(account->id, now))
         return {10504, {{"retryAfter", wait}}, 429, wait};
-    if (!services.accounts.VerifyPassword(account->id, password)) {
-        services.throttle.Failed(account->id, now);
-        return {10504};
-    }
+    if (!services.accounts.VerifyPassword(account->id, password)) return {10504};
     services.throttle.Succeeded(account->id);
     std::optional<IssuedTokens> tokens = services.accounts.IssueTokens(account->id);
     if (!tokens) return {10502};

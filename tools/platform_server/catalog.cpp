@@ -13,6 +13,10 @@ Badge BadgeRow(const Query& row) {
 }  // namespace
 
 bool Catalog::Put(const Game& game) {
+    {
+        std::lock_guard lock(gamesMutex_);
+        games_.erase(game.id);
+    }
     auto db = db_.Write();
     Database::Transaction transaction(db);
     bool ok = db->Prepare(
@@ -49,7 +53,21 @@ bool Catalog::Put(const Game& game) {
     return ok && transaction.Commit();
 }
 
+// Games change only when the seed is loaded, and every API call looks one up: they are kept.
 std::optional<Game> Catalog::Find(std::string_view gameId) {
+    {
+        std::lock_guard lock(gamesMutex_);
+        if (auto known = games_.find(gameId); known != games_.end()) return known->second;
+    }
+    std::optional<Game> game = Load(gameId);
+    if (game) {
+        std::lock_guard lock(gamesMutex_);
+        games_.emplace(game->id, *game);
+    }
+    return game;
+}
+
+std::optional<Game> Catalog::Load(std::string_view gameId) {
     auto db = db_.Read();
     Game game;
     {
@@ -124,23 +142,25 @@ bool Catalog::Award(Database::Session& db, int64_t accountId, const Game& game, 
 std::optional<std::vector<Badge>> Catalog::Apply(int64_t accountId, const Game& game,
                                                  const std::vector<ReportedEvent>& events) {
     std::vector<Badge> awarded;
-    auto db = db_.Write();
-    Database::Transaction transaction(db);
-    for (const ReportedEvent& event : events) {
-        bool ok = db->Prepare(
-                        "INSERT INTO events (account_id, game_id, event, data, received_at) "
-                        "VALUES (?1, ?2, ?3, ?4, ?5)")
-                      .Bind(1, accountId)
-                      .Bind(2, game.id)
-                      .Bind(3, event.schema.event)
-                      .Bind(4, event.data)
-                      .Bind(5, UnixSeconds(clock_))
-                      .Run();
-        if (ok && event.completed && !event.schema.badgeTag.empty())
-            ok = Award(db, accountId, game, event.schema.badgeTag, awarded);
-        if (!ok) return std::nullopt;
-    }
-    if (!transaction.Commit()) return std::nullopt;
+    const int64_t now = UnixSeconds(clock_);
+    const bool kept = db_.WriteTogether([&](Database::Session& db) {
+        for (const ReportedEvent& event : events) {
+            bool ok = db->Prepare(
+                            "INSERT INTO events (account_id, game_id, event, data, received_at) "
+                            "VALUES (?1, ?2, ?3, ?4, ?5)")
+                          .Bind(1, accountId)
+                          .Bind(2, game.id)
+                          .Bind(3, event.schema.event)
+                          .Bind(4, event.data)
+                          .Bind(5, now)
+                          .Run();
+            if (ok && event.completed && !event.schema.badgeTag.empty())
+                ok = Award(db, accountId, game, event.schema.badgeTag, awarded);
+            if (!ok) return false;
+        }
+        return true;
+    });
+    if (!kept) return std::nullopt;
     return awarded;
 }
 

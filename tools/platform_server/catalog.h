@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,8 +70,12 @@ class Catalog {
     bool Award(Database::Session& db, int64_t accountId, const Game& game, const std::string& tag,
                std::vector<Badge>& awarded);
 
+    std::optional<Game> Load(std::string_view gameId);
+
     Database& db_;
     Clock clock_;
+    std::mutex gamesMutex_;
+    std::map<std::string, Game, std::less<>> games_;
 };
 
 }  // namespace platform_server

@@ -10,10 +10,7 @@
 
 namespace platform_server {
 
-namespace {
-
-// The port and the numeric address of one end of a socket.
-bool End(int fd, bool peer, int& port, std::string& address) {
+bool SocketEnd(int fd, bool peer, int& port, std::string& address) {
     sockaddr_storage storage{};
     socklen_t size = sizeof storage;
     auto* any = reinterpret_cast<sockaddr*>(&storage);
@@ -34,16 +31,14 @@ bool End(int fd, bool peer, int& port, std::string& address) {
     return true;
 }
 
-}  // namespace
-
 bool ShutDownConnection(int localPort, const std::string& peerAddress, int peerPort) {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
         const int fd = std::atoi(entry.path().filename().c_str());
         int port = 0;
         std::string address;
-        if (!End(fd, false, port, address) || port != localPort) continue;
-        if (!End(fd, true, port, address) || port != peerPort || address != peerAddress) continue;
+        if (!SocketEnd(fd, false, port, address) || port != localPort) continue;
+        if (!SocketEnd(fd, true, port, address) || port != peerPort || address != peerAddress) continue;
         return ::shutdown(fd, SHUT_RDWR) == 0;
     }
     return false;

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform_server/stored_files.h"
+
 namespace platform_server {
 
 namespace {
@@ -42,7 +44,7 @@ std::string CrLf(std::string_view text) {
 // The whole file or none of it: a temporary file, synced, renamed over the name.
 bool WriteWhole(const std::string& path, const std::string& text) {
     const std::string temporary = path + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return false;
     bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
@@ -62,9 +64,14 @@ std::string Part(std::string_view type, std::string_view content) {
 
 }  // namespace
 
+Outbox::Outbox(Database& db, std::string folder, Clock clock)
+    : db_(db), folder_(std::move(folder)), clock_(std::move(clock)) {
+    stored_files::RemoveStaleTemporaries(folder_);
+}
+
 std::string Outbox::Message(const Mail& mail, long long id, int64_t now) const {
     std::string text;
-    text += "From: " + std::string(kSender) + "\n";
+    text += "From: " + (mail.from.empty() ? std::string(kSender) : HeaderValue(mail.from)) + "\n";
     text += "To: " + HeaderValue(mail.to) + "\n";
     text += "Subject: " + HeaderValue(mail.subject) + "\n";
     text += "Date: " + MailDate(now) + "\n";
@@ -84,8 +91,7 @@ std::string Outbox::Message(const Mail& mail, long long id, int64_t now) const {
 }
 
 std::optional<std::string> Outbox::Send(const Mail& mail) {
-    std::error_code error;
-    std::filesystem::create_directories(folder_, error);
+    stored_files::PrivateFolder(folder_);
     const int64_t now = UnixSeconds(clock_);
     auto db = db_.Write();
     Database::Transaction transaction(db);

@@ -11,8 +11,9 @@ namespace platform_server {
 struct Mail {
     std::string to;  // a bare address
     std::string subject;
-    std::string body;  // plain text, lines joined by "\n"
-    std::string html;  // the same as an HTML page; empty: a plain-text mail
+    std::string body;       // plain text, lines joined by "\n"
+    std::string html;       // the same as an HTML page; empty: a plain-text mail
+    std::string from = {};  // the sender; empty for the certificates' own
 };
 
 // Where mails go instead of leaving the machine: a row in the outbox table and one RFC 5322 message
@@ -21,8 +22,8 @@ class Outbox {
   public:
     static constexpr const char* kSender = "Quorbit Certificates <certificates@quorbit.localhost>";
 
-    Outbox(Database& db, std::string folder, Clock clock)
-        : db_(db), folder_(std::move(folder)), clock_(std::move(clock)) {}
+    // Mails whose writing a kill cut short in an earlier run are cleared away.
+    Outbox(Database& db, std::string folder, Clock clock);
 
     // The message file's path, or nothing when the file or the row could not be written.
     std::optional<std::string> Send(const Mail& mail);

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "platform_server/pages.h"
+#include "platform_server/password_pages.h"
 #include "platform_server/routes.h"
 
 namespace platform_server {
@@ -85,6 +86,29 @@ httplib::Server::Handler Serve(RouteContext& context, PageRoute route) {
         });
 }
 
+void AddPasswordRoutes(httplib::Server& server, RouteContext& context) {
+    auto passwords = [&context](auto page) {
+        return Serve(context, [&context, page](Pages&, const httplib::Request& req) {
+            PasswordPages passwords(context.services);
+            return page(passwords, req);
+        });
+    };
+    server.Get(PasswordPages::kPath,
+               passwords([](PasswordPages& pages, const httplib::Request&) { return pages.Start(); }));
+    server.Post(PasswordPages::kPath, passwords([](PasswordPages& pages, const httplib::Request& req) {
+                    return pages.ChangePassword(FormOf(req));
+                }));
+    server.Post(PasswordPages::kForgotPath, passwords([](PasswordPages& pages, const httplib::Request& req) {
+                    return pages.SendResetLink(FormOf(req));
+                }));
+    server.Get(PasswordPages::kResetPath, passwords([](PasswordPages& pages, const httplib::Request& req) {
+                   return pages.ResetForm(req.get_param_value("token"));
+               }));
+    server.Post(PasswordPages::kResetPath, passwords([](PasswordPages& pages, const httplib::Request& req) {
+                    return pages.Reset(FormOf(req));
+                }));
+}
+
 }  // namespace
 
 void AddPageRoutes(httplib::Server& server, RouteContext& context) {
@@ -94,12 +118,7 @@ void AddPageRoutes(httplib::Server& server, RouteContext& context) {
     server.Post("/signup/?", Serve(context, [](Pages& pages, const httplib::Request& req) {
                     return pages.SignUp(FormOf(req));
                 }));
-    server.Get("/changepassword", Serve(context, [](Pages& pages, const httplib::Request&) {
-                   return pages.ChangePasswordForm();
-               }));
-    server.Post("/changepassword", Serve(context, [](Pages& pages, const httplib::Request& req) {
-                    return pages.ChangePassword(FormOf(req));
-                }));
+    AddPasswordRoutes(server, context);
     server.Get("/profile/([^/]+)", Serve(context, [](Pages& pages, const httplib::Request& req) {
                    return pages.Profile(req.matches[1].str(), req.get_param_value("game"));
                }));

@@ -15,11 +15,6 @@ using html::Field;
 using html::Paragraph;
 using texts::Words;
 
-std::string Value(const Form& form, std::string_view name) {
-    auto found = form.find(name);
-    return found == form.end() ? "" : found->second;
-}
-
 std::string Link(std::string_view href, std::string_view text) {
     return "<a href=\"" + Escape(href) + "\">" + Escape(text) + "</a>";
 }
@@ -40,16 +35,6 @@ std::string SignUpBody(Language language, const Form& form, std::string_view err
           false);
     field({"Password again", "Repite la contraseña"}, "password2", "password", false);
     return body + "<button type=\"submit\">" + Escape(kCreateAccount.In(language)) + "</button></form>\n";
-}
-
-std::string ChangePasswordBody(const Form& form, std::string_view error) {
-    std::string body = error.empty() ? "" : Paragraph(error, "error");
-    body += "<form method=\"post\" action=\"/changepassword\">\n";
-    body += Field("E-mail address", "email", "email", Value(form, "email"));
-    body += Field("Current password", "password", "password");
-    body += Field("New password (at least 8 characters)", "newPassword", "password");
-    body += Field("New password again", "newPassword2", "password");
-    return body + "<button type=\"submit\">Change password</button></form>\n";
 }
 
 PageAnswer Refused(int status, std::string_view title, std::string_view why,
@@ -121,36 +106,6 @@ std::string Pages::Welcome(const Account& account) const {
                "! Tu cuenta está lista: inicia sesión en el juego con " + account.email + ".";
     return "Welcome, " + account.firstName + "! Your account is ready: sign in from the game with " +
            account.email + ".";
-}
-
-PageAnswer Pages::ChangePasswordForm() {
-    return {200, html::Page("Change password", ChangePasswordBody({}, ""))};
-}
-
-PageAnswer Pages::ChangePassword(const Form& form) {
-    const std::string newPassword = Value(form, "newPassword");
-    std::optional<Account> account = services_.accounts.FindByEmail(Value(form, "email"));
-    const int64_t now = UnixSeconds(services_.clock);
-    std::string error;
-    // Wrong passwords here count against the account just as at sign-in.
-    if (!account) {
-        error = "There is no account with this e-mail address.";
-    } else if (int64_t wait = services_.throttle.WaitSeconds(account->id, now)) {
-        error = "Too many wrong passwords. Please wait " + std::to_string(wait) + " seconds.";
-    } else if (!services_.accounts.VerifyPassword(account->id, Value(form, "password"))) {
-        services_.throttle.Failed(account->id, now);
-        error = "The current password is wrong.";
-    } else if (error = Accounts::CheckPassword(newPassword);
-               error.empty() && newPassword != Value(form, "newPassword2")) {
-        error = "The two new passwords differ.";
-    }
-    if (error.empty()) {
-        services_.throttle.Succeeded(account->id);
-        if (!services_.accounts.SetPassword(account->id, newPassword))
-            return Refused(500, "Change password", "The password could not be stored. Please try again.");
-        return {200, html::Page("Password changed", Paragraph("Your new password works from now on."))};
-    }
-    return {400, html::Page("Change password", ChangePasswordBody(form, error))};
 }
 
 PageAnswer Pages::Profile(std::string_view token, std::string_view gameId) {

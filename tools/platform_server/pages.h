@@ -12,15 +12,21 @@ namespace platform_server {
 // A submitted form's fields by name.
 using Form = std::map<std::string, std::string, std::less<>>;
 
+// A field of a submitted form; empty when it is missing.
+inline std::string Value(const Form& form, std::string_view name) {
+    auto found = form.find(name);
+    return found == form.end() ? "" : found->second;
+}
+
 struct PageAnswer {
     int status = 200;
     std::string html;
 };
 
-// The platform's web pages that the game's in-app viewer opens: create an account, change a
-// password, the profile and badge pages of an access token, the list of games, and the sponsors'
-// pages of the ads. Every form is checked here; a page that takes a token refuses an unknown or
-// expired one. Pages are written in `language` (the password pages in English alone).
+// The platform's web pages that the game's in-app viewer opens: create an account, the profile and
+// badge pages of an access token, the list of games, and the sponsors' pages of the ads. Every form
+// is checked here; a page that takes a token refuses an unknown or expired one. Pages are written
+// in `language`.
 class Pages {
   public:
     explicit Pages(Services& services, Language language = Language::English)
@@ -29,8 +35,6 @@ class Pages {
     PageAnswer Home();
     PageAnswer SignUpForm();
     PageAnswer SignUp(const Form& form);
-    PageAnswer ChangePasswordForm();
-    PageAnswer ChangePassword(const Form& form);
     // The badge page when `game` is given, else the profile page.
     PageAnswer Profile(std::string_view token, std::string_view game);
     PageAnswer Games();

@@ -1,19 +1,19 @@
 #include "platform_server/platform_server.h"
 
-#include <httplib.h>
-
-#include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <latch>
 #include <mutex>
 #include <thread>
 
+#include "platform_server/front_stage.h"
 #include "platform_server/geocoder.h"
+#include "platform_server/routed_server.h"
 #include "platform_server/routes.h"
 #include "platform_server/seed.h"
 #include "platform_server/services.h"
 #include "platform_server/sql.h"
+#include "platform_server/stored_files.h"
 
 namespace platform_server {
 
@@ -23,8 +23,7 @@ constexpr const char* kOutboxFolder = "outbox";
 constexpr const char* kLogFile = "platform-server.log";
 constexpr int kReadyAttempts = 500;
 constexpr auto kReadyPause = std::chrono::milliseconds(10);
-// Idle kept-alive connections are let go soon, so that stopping never waits long for one.
-constexpr time_t kKeepAliveSeconds = 1;
+constexpr auto kKeepAliveIdle = std::chrono::seconds(1);
 constexpr size_t kKeepAliveRequests = 100000;
 
 std::string HostInUrl(const std::string& host) {
@@ -39,6 +38,7 @@ struct PlatformServer::Impl {
     }
 
     bool Open();
+    bool OpenDatabase();
     void StoreAccountsAside(Seed seed);
     bool Serve();
     bool Answers() const;
@@ -53,12 +53,11 @@ struct PlatformServer::Impl {
     std::unique_ptr<Database> db;
     std::unique_ptr<Services> services;
     std::unique_ptr<RouteContext> context;
-    httplib::Server http;
-    std::thread thread;
+    RoutedServer http;
+    std::unique_ptr<FrontStage> front;
     // Requests wait for the seed's accounts (their hashing would hold the start up).
     std::latch seeded{1};
     std::thread seeding;
-    std::atomic<bool> listenReturned{false};
     std::mutex stopMutex;
     std::condition_variable stopping;
     bool stopped = false;
@@ -69,18 +68,11 @@ bool PlatformServer::Impl::Open() {
         error = "the server needs a data folder and an API key";
         return false;
     }
-    std::error_code made;
-    std::filesystem::create_directories(options.dataFolder, made);
+    stored_files::PrivateFolder(options.dataFolder);
     log.SetStderr(options.logToStderr);
     log.SetSink(options.logSink);
     log.SetFile(options.dataFolder + "/" + kLogFile);
-    const std::string file = options.DatabasePath();
-    // One connection per worker, and one for the thread that starts the server.
-    db = Database::Open(file, static_cast<size_t>(std::max(1, options.threads)) + 1, error);
-    if (!db) {
-        error = "database " + file + ": " + error;
-        return false;
-    }
+    if (!OpenDatabase()) return false;
     services = std::make_unique<Services>(*db, options.dataFolder + "/" + kOutboxFolder, options.clock,
                                           options.passwordCost);
     if (options.seedFile.empty()) {
@@ -96,6 +88,27 @@ bool PlatformServer::Impl::Open() {
     return true;
 }
 
+// A damaged file is moved aside and a fresh one started, so that the server comes up again.
+bool PlatformServer::Impl::OpenDatabase() {
+    const std::string file = options.DatabasePath();
+    // One connection per worker, and one for the thread that starts the server.
+    const size_t connections = static_cast<size_t>(std::max(1, options.threads)) + 1;
+    bool damaged = false;
+    stored_files::PrivateDatabaseFile(file);
+    db = Database::Open(file, connections, error, &damaged);
+    if (!db && damaged) {
+        const std::string aside = stored_files::MoveAside(file, UnixSeconds(options.clock));
+        if (!aside.empty()) {
+            log.Write(ServerLog::kPrefix +
+                      ("the database " + file + " is damaged (" + error + "); moved it to ") + aside);
+            stored_files::PrivateDatabaseFile(file);
+            db = Database::Open(file, connections, error);
+        }
+    }
+    if (!db) error = "database " + file + ": " + error;
+    return db != nullptr;
+}
+
 void PlatformServer::Impl::StoreAccountsAside(Seed seed) {
     seeding = std::thread([this, seed = std::move(seed)] {
         std::string reason;
@@ -108,25 +121,28 @@ void PlatformServer::Impl::StoreAccountsAside(Seed seed) {
 bool PlatformServer::Impl::Serve() {
     context.reset(new RouteContext{*services, faults, log, geocoder, options.apiKey, options.staticFolder,
                                    seeded, stopMutex, stopping, stopped});
-    const int threads = std::max(1, options.threads);
-    http.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
-    http.set_payload_max_length(options.maxBodyBytes);
-    http.set_keep_alive_timeout(kKeepAliveSeconds);
+    http.set_keep_alive_timeout(std::chrono::duration_cast<std::chrono::seconds>(kKeepAliveIdle).count());
     http.set_keep_alive_max_count(kKeepAliveRequests);
-    // An answer goes out in two writes (head, then body); Nagle would hold the second back.
-    http.set_tcp_nodelay(true);
     AddRoutes(http, *context);
-    port = options.port == 0 ? http.bind_to_any_port(options.host) : options.port;
-    if (port <= 0 || (options.port != 0 && !http.bind_to_port(options.host, options.port))) {
-        error = "cannot listen on " + options.host + " port " + std::to_string(options.port);
+    FrontStageOptions stage;
+    stage.host = options.host;
+    stage.port = options.port;
+    stage.maxBodyBytes = options.maxBodyBytes;
+    stage.headDeadline = options.headDeadline;
+    stage.keepAliveIdle = kKeepAliveIdle;
+    stage.workers = options.threads;
+    front = std::make_unique<FrontStage>(stage, [this](const std::string& request, int socket, bool close) {
+        return http.Answer(request, socket, close);
+    });
+    std::string reason;
+    port = front->Bind(reason);
+    if (port <= 0) {
+        error = "cannot listen on " + options.host + " port " + std::to_string(options.port) + ": " + reason;
         return false;
     }
     root = "http://" + HostInUrl(options.host) + ":" + std::to_string(port);
     services->root = root;
-    thread = std::thread([this] {
-        http.listen_after_bind();
-        listenReturned = true;
-    });
+    front->Start();
     for (int attempt = 0; attempt < kReadyAttempts; ++attempt) {
         if (Answers()) return true;
         std::this_thread::sleep_for(kReadyPause);
@@ -163,13 +179,7 @@ void PlatformServer::Stop() {
     }
     impl_->stopping.notify_all();
     if (impl_->seeding.joinable()) impl_->seeding.join();
-    if (!impl_->thread.joinable()) return;
-    // stop() does nothing until the listening loop has begun, so it is repeated until the loop ends.
-    while (!impl_->listenReturned) {
-        impl_->http.stop();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    impl_->thread.join();
+    if (impl_->front) impl_->front->Stop();
 }
 
 const std::string& PlatformServer::rootUrl() const { return impl_->root; }

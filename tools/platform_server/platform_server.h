@@ -35,9 +35,11 @@ struct ServerOptions {
     Clock clock = [] { return std::chrono::system_clock::now(); };
     bool logToStderr = false;
     ServerLog::Sink logSink;
-    // Worker threads; each serves one connection at a time.
+    // Worker threads; each serves one whole request at a time.
     int threads = 16;
     size_t maxBodyBytes = 64 * 1024;
+    // A request's head must be in within this, whatever the client does.
+    std::chrono::milliseconds headDeadline{5000};
     // Faults set from the start (the command line's); faults() changes them later.
     std::vector<std::pair<std::string, Fault>> faults;
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform_server/connection.h"
+#include "platform_server/routed_server.h"
 #include "platform_server/secrets.h"
 
 namespace platform_server {
@@ -73,13 +74,9 @@ void SpoilAnswer(httplib::Response& res) {
         res.set_content(body.substr(0, body.size() / 2), type.c_str());
         return;
     }
-    // The length announced is the whole answer's; the provider gives up halfway, which closes the
-    // connection.
-    const size_t size = body.size();
-    res.set_content_provider(size, type, [body = std::move(body)](size_t, size_t, httplib::DataSink& sink) {
-        sink.write(body.data(), body.size() / 2);
-        return false;
-    });
+    // The length announced is the whole answer's; half of it is sent and the connection closes.
+    res.set_header(RoutedServer::kCutBodyHeader, std::to_string(body.size() / 2));
+    res.set_content(body, type.c_str());
 }
 
 void Send(httplib::Response& res, const Answer& answer) {

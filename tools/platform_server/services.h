@@ -7,6 +7,7 @@
 #include "platform_server/catalog.h"
 #include "platform_server/clock.h"
 #include "platform_server/outbox.h"
+#include "platform_server/password_resets.h"
 #include "platform_server/sign_in_throttle.h"
 #include "platform_server/sql.h"
 
@@ -20,7 +21,8 @@ struct Services {
           accounts(database, clockIn, cost),
           catalog(database, clockIn),
           ads(database),
-          outbox(database, outboxFolder, clockIn) {}
+          outbox(database, outboxFolder, clockIn),
+          resets(database, clockIn) {}
 
     // An address of this server for a picture or page named in the seed: a file name goes under
     // /static/, a path starting with "/" under the root, a full address stays as it is.
@@ -33,6 +35,9 @@ struct Services {
     Ads ads;
     Outbox outbox;
     SignInThrottle throttle;
+    PasswordResets resets;
+    // Reset mails asked for, per e-mail address (known or not).
+    SignInThrottle resetThrottle;
     std::string root;  // "http://127.0.0.1:N", known once the server is bound
 };
 

@@ -4,20 +4,17 @@
 
 namespace platform_server {
 
-int64_t SignInThrottle::WaitSeconds(int64_t accountId, int64_t now) {
-    std::lock_guard lock(mutex_);
-    auto found = failures_.find(accountId);
-    if (found == failures_.end() || found->second.count < kFreeFailures) return 0;
-    const int doublings = std::min(found->second.count - kFreeFailures, 20);
-    const int64_t wait = std::min(kFirstWaitSeconds << doublings, kMaxWaitSeconds);
-    return std::max<int64_t>(0, found->second.last + wait - now);
-}
-
-void SignInThrottle::Failed(int64_t accountId, int64_t now) {
+int64_t SignInThrottle::Attempt(int64_t accountId, int64_t now) {
     std::lock_guard lock(mutex_);
     Failures& failures = failures_[accountId];
+    if (failures.count >= kFreeFailures) {
+        const int doublings = std::min(failures.count - kFreeFailures, 20);
+        const int64_t wait = std::min(kFirstWaitSeconds << doublings, kMaxWaitSeconds);
+        if (const int64_t left = failures.last + wait - now; left > 0) return left;
+    }
     ++failures.count;
     failures.last = now;
+    return 0;
 }
 
 void SignInThrottle::Succeeded(int64_t accountId) {

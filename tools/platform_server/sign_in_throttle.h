@@ -15,9 +15,10 @@ class SignInThrottle {
     static constexpr int64_t kFirstWaitSeconds = 2;
     static constexpr int64_t kMaxWaitSeconds = 300;
 
-    // Seconds until the account may try again; 0 when it may now.
-    int64_t WaitSeconds(int64_t accountId, int64_t now);
-    void Failed(int64_t accountId, int64_t now);
+    // Counts a try before its password is checked, so that guesses sent side by side are all
+    // counted: 0 when the account may try now (the try is counted as wrong until Succeeded), else
+    // the seconds until it may (nothing is counted).
+    int64_t Attempt(int64_t accountId, int64_t now);
     void Succeeded(int64_t accountId);
 
   private:

@@ -84,6 +84,10 @@ CREATE TABLE IF NOT EXISTS sponsors (
   site TEXT NOT NULL,
   action TEXT NOT NULL,
   action_sp TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS password_resets (
+  hash TEXT PRIMARY KEY,
+  account_id INTEGER NOT NULL,
+  expires_at INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS outbox (
   id INTEGER PRIMARY KEY,
   recipient TEXT NOT NULL,
@@ -95,6 +99,8 @@ CREATE TABLE IF NOT EXISTS outbox (
 // Every connection's own settings; WAL is kept in the file.
 constexpr const char* kConnectionSetUp = "PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;";
 constexpr int kBusyTimeoutMs = 5000;
+// As SQLite's own automatic checkpoint.
+constexpr int kLogPagesPerCheckpoint = 1000;
 
 }  // namespace
 
@@ -140,7 +146,7 @@ bool Connection::Execute(const char* sql) {
     return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-std::unique_ptr<Connection> Database::Connect(std::string& reason) {
+std::unique_ptr<Connection> Database::Connect(std::string& reason, bool* damaged) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
@@ -150,24 +156,73 @@ std::unique_ptr<Connection> Database::Connect(std::string& reason) {
     }
     auto connection = std::make_unique<Connection>(db);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // In place of the automatic checkpoint, which the committing writer would run.
+    sqlite3_wal_hook(db, &Database::LogGrew, this);
     if (!connection->Execute(kConnectionSetUp)) {
         reason = connection->Error();
+        if (damaged) *damaged = connection->Damaged();
         return nullptr;
     }
     return connection;
 }
 
-std::unique_ptr<Database> Database::Open(const std::string& path, size_t connections, std::string& reason) {
+void Connection::Checkpoint() {
+    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+bool Connection::Damaged() const {
+    const int code = sqlite3_errcode(db_) & 0xff;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+std::unique_ptr<Database> Database::Open(const std::string& path, size_t connections, std::string& reason,
+                                         bool* damaged) {
     std::unique_ptr<Database> database(new Database(path, std::max<size_t>(1, connections)));
-    std::unique_ptr<Connection> first = database->Connect(reason);
+    std::unique_ptr<Connection> first = database->Connect(reason, damaged);
     if (!first) return nullptr;
     if (!first->Execute(kSchema)) {
         reason = first->Error();
+        if (damaged) *damaged = first->Damaged();
         return nullptr;
     }
     database->free_.push_back(first.get());
     database->all_.push_back(std::move(first));
+    if (std::unique_ptr<Connection> checkpoints = database->Connect(reason))
+        database->checkpointer_ = std::thread(&Database::Checkpoints, database.get(), std::move(checkpoints));
     return database;
+}
+
+Database::~Database() {
+    {
+        std::lock_guard lock(checkpointMutex_);
+        closing_ = true;
+    }
+    checkpointWanted_.notify_one();
+    if (checkpointer_.joinable()) checkpointer_.join();
+}
+
+int Database::LogGrew(void* database, sqlite3*, const char*, int pages) {
+    if (pages < kLogPagesPerCheckpoint) return SQLITE_OK;
+    auto* self = static_cast<Database*>(database);
+    {
+        std::lock_guard lock(self->checkpointMutex_);
+        self->wantCheckpoint_ = true;
+    }
+    self->checkpointWanted_.notify_one();
+    return SQLITE_OK;
+}
+
+// A passive checkpoint copies what no reader still needs and lets writers go on meanwhile.
+void Database::Checkpoints(std::unique_ptr<Connection> connection) {
+    std::unique_lock lock(checkpointMutex_);
+    for (;;) {
+        checkpointWanted_.wait(lock, [&] { return wantCheckpoint_ || closing_; });
+        if (closing_) return;
+        wantCheckpoint_ = false;
+        lock.unlock();
+        connection->Checkpoint();
+        lock.lock();
+    }
 }
 
 // A new connection is opened while the pool has room; one that fails to open is not counted, and
@@ -204,17 +259,54 @@ Database::Session Database::Write() {
     return Session(*this, Acquire(), std::move(writing));
 }
 
+// One writer at a time leads: it takes what is waiting, runs it, and hands each its result.
+bool Database::WriteTogether(const std::function<bool(Session&)>& work) {
+    Pending mine{&work};
+    std::unique_lock lock(batchMutex_);
+    waiting_.push_back(&mine);
+    while (!mine.done) {
+        if (batching_) {
+            batchDone_.wait(lock);
+            continue;
+        }
+        batching_ = true;
+        std::vector<Pending*> batch;
+        batch.swap(waiting_);
+        lock.unlock();
+        RunBatch(batch);
+        lock.lock();
+        for (Pending* pending : batch) pending->done = true;
+        batching_ = false;
+        batchDone_.notify_all();
+    }
+    return mine.ok;
+}
+
+void Database::RunBatch(const std::vector<Pending*>& batch) {
+    Session session = Write();
+    Transaction transaction(session);
+    for (Pending* pending : batch) {
+        session->Prepare("SAVEPOINT one_write").Run();
+        pending->ok = (*pending->work)(session);
+        if (!pending->ok) session->Prepare("ROLLBACK TO one_write").Run();
+        session->Prepare("RELEASE one_write").Run();
+    }
+    if (transaction.Commit()) return;
+    for (Pending* pending : batch) pending->ok = false;
+}
+
+// The transaction's own statements are prepared once per connection, as every other is.
 Database::Transaction::Transaction(Session& session) : session_(session) {
-    session_->Execute("BEGIN IMMEDIATE");
+    session_->Prepare("BEGIN IMMEDIATE").Run();
 }
 
 Database::Transaction::~Transaction() {
-    if (!done_) session_->Execute("ROLLBACK");
+    if (!done_) session_->Prepare("ROLLBACK").Run();
 }
 
 bool Database::Transaction::Commit() {
     done_ = true;
-    return session_->Execute("COMMIT");
+    return session_->Prepare("COMMIT").Run();
 }
 
 }  // namespace platform_server

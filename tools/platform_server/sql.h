@@ -4,11 +4,13 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace platform_server {
@@ -50,6 +52,10 @@ class Connection {
     // Rows the last statement changed.
     int Changes() const { return sqlite3_changes(db_); }
     std::string Error() const { return sqlite3_errmsg(db_); }
+    // Whether the last failure was a damaged file (or one that is no database at all).
+    bool Damaged() const;
+    // Copies what it can of the write-ahead log into the file, leaving writers be.
+    void Checkpoint();
 
   private:
     sqlite3* db_;
@@ -90,16 +96,37 @@ class Database {
         bool done_ = false;
     };
 
-    // Opens (or creates) the file and applies the schema; nothing, with the reason, on failure.
-    // At most `connections` are open at once; a session waits for one beyond that.
-    static std::unique_ptr<Database> Open(const std::string& path, size_t connections, std::string& reason);
+    // Opens (or creates) the file and applies the schema; nothing, with the reason (and whether the
+    // file is damaged), on failure. At most `connections` are open at once; a session waits for one
+    // beyond that.
+    static std::unique_ptr<Database> Open(const std::string& path, size_t connections, std::string& reason,
+                                          bool* damaged = nullptr);
+
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
 
     Session Read();
     Session Write();
+    // Runs `work` in a write transaction with the other writes waiting at the same time, so that
+    // they share one commit rather than queue for one each. Each runs in a savepoint of its own: one
+    // that fails (returns false) leaves the others. True once its work is committed.
+    bool WriteTogether(const std::function<bool(Session&)>& work);
 
   private:
+    struct Pending {
+        const std::function<bool(Session&)>* work;
+        bool ok = false;
+        bool done = false;
+    };
+    void RunBatch(const std::vector<Pending*>& batch);
+    // The log is copied into the file on a thread of its own, so that no write waits for the
+    // disk's syncs that copying takes.
+    void Checkpoints(std::unique_ptr<Connection> connection);
+    static int LogGrew(void* database, sqlite3* db, const char* name, int pages);
+
     Database(std::string path, size_t connections) : path_(std::move(path)), max_(connections) {}
-    std::unique_ptr<Connection> Connect(std::string& reason);
+    std::unique_ptr<Connection> Connect(std::string& reason, bool* damaged = nullptr);
     Connection& Acquire();
     void Release(Connection* connection);
 
@@ -110,6 +137,15 @@ class Database {
     std::vector<std::unique_ptr<Connection>> all_;
     std::vector<Connection*> free_;
     std::mutex writeMutex_;
+    std::mutex batchMutex_;
+    std::condition_variable batchDone_;
+    std::vector<Pending*> waiting_;
+    bool batching_ = false;
+    std::thread checkpointer_;
+    std::mutex checkpointMutex_;
+    std::condition_variable checkpointWanted_;
+    bool wantCheckpoint_ = false;
+    bool closing_ = false;
 };
 
 }  // namespace platform_server

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "platform_server/services.h"
+#include "platform_server/stored_files.h"
 
 namespace platform_server {
 
@@ -15,7 +16,17 @@ bool UseContentFolder(const std::string& contentFolder, ServerOptions& options, 
     options.staticFolder = contentFolder + "/platform/static";
     const std::string settingsFile = contentFolder + "/settings.json";
     std::ifstream file(settingsFile);
-    const nlohmann::json settings = nlohmann::json::parse(file, nullptr, false);
+    if (!file) {
+        reason = settingsFile + ": cannot be read";
+        return false;
+    }
+    nlohmann::json settings;
+    try {
+        settings = nlohmann::json::parse(file);
+    } catch (const nlohmann::json::parse_error& error) {
+        reason = settingsFile + ": not JSON: " + error.what();
+        return false;
+    }
     const nlohmann::json key = settings.is_object()
                                    ? settings.value("/platform/apiKey"_json_pointer, nlohmann::json())
                                    : nlohmann::json();
@@ -51,6 +62,8 @@ int RunUntilSignalled(ServerOptions options, std::ostream& out, std::ostream& er
 bool AddAccount(const ServerOptions& options, const Account& account, std::string_view password,
                 std::string& reason) {
     if (reason = Accounts::CheckNewAccount(account, password); !reason.empty()) return false;
+    stored_files::PrivateFolder(options.dataFolder);
+    stored_files::PrivateDatabaseFile(options.DatabasePath());
     std::unique_ptr<Database> db = Database::Open(options.DatabasePath(), 1, reason);
     if (!db) return false;
     Accounts accounts(*db, options.clock, options.passwordCost);

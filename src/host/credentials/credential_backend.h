@@ -7,6 +7,8 @@
 namespace host {
 
 using CredentialEntries = std::map<std::string, std::string>;
+// Keys changed together: a value, or none for a key erased.
+using CredentialChanges = std::map<std::string, std::optional<std::string>>;
 
 // Where the credentials are kept. Loading may take frames (a desktop keyring answers over D-Bus);
 // writes go out at once and never block a frame.
@@ -21,9 +23,8 @@ class CredentialBackend {
     virtual State state() const = 0;
     // What loading found; empty until loaded.
     virtual const CredentialEntries& loaded() const = 0;
-    // One key changed (no value: erased); `all` is every entry after the change.
-    virtual void Write(const std::string& key, const std::optional<std::string>& value,
-                       const CredentialEntries& all) = 0;
+    // Keys changed at once, to be kept together; `all` is every entry after the change.
+    virtual void Write(const CredentialChanges& changes, const CredentialEntries& all) = 0;
     // Waits, within a bound, for writes still on their way.
     virtual void Flush() {}
 };

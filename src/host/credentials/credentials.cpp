@@ -54,12 +54,14 @@ void BecomeReady(StoreState& store) {
 
 // After a switch of backend, the new one gets what was written to the old.
 void Rewrite(StoreState& store) {
+    CredentialChanges changes;
     for (const std::string& key : store.touched) {
         auto written = store.entries.find(key);
         std::optional<std::string> value;
         if (written != store.entries.end()) value = written->second;
-        store.backend->Write(key, value, store.entries);
+        changes.emplace(key, value);
     }
+    if (!changes.empty()) store.backend->Write(changes, store.entries);
 }
 
 void Settle(StoreState& store) {
@@ -76,15 +78,17 @@ void Settle(StoreState& store) {
     store.touched.clear();
 }
 
-void Write(const std::string& key, std::optional<std::string> value) {
+void Write(const CredentialChanges& changes) {
     StoreState& store = State();
-    if (value) {
-        store.entries[key] = *value;
-    } else {
-        store.entries.erase(key);
+    for (const auto& [key, value] : changes) {
+        if (value) {
+            store.entries[key] = *value;
+        } else {
+            store.entries.erase(key);
+        }
+        if (!store.ready) store.touched.insert(key);
     }
-    if (!store.ready) store.touched.insert(key);
-    if (store.backend) store.backend->Write(key, value, store.entries);
+    if (store.backend) store.backend->Write(changes, store.entries);
 }
 
 }  // namespace
@@ -132,8 +136,12 @@ std::optional<std::string> Credentials::Read(const std::string& key) {
     return found->second;
 }
 
-void Credentials::Store(const std::string& key, const std::string& value) { Write(key, value); }
+void Credentials::Store(const std::string& key, const std::string& value) { Write({{key, value}}); }
 
-void Credentials::Erase(const std::string& key) { Write(key, std::nullopt); }
+void Credentials::Store(const CredentialEntries& entries) {
+    Write(CredentialChanges(entries.begin(), entries.end()));
+}
+
+void Credentials::Erase(const std::string& key) { Write({{key, std::nullopt}}); }
 
 }  // namespace host

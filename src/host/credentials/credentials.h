@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -45,6 +46,8 @@ class Credentials {
     // keys written meanwhile.
     static std::optional<std::string> Read(const std::string& key);
     static void Store(const std::string& key, const std::string& value);
+    // Several keys in one write, so that they are kept together or not at all.
+    static void Store(const std::map<std::string, std::string>& entries);
     static void Erase(const std::string& key);
 };
 

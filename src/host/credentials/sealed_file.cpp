@@ -122,7 +122,7 @@ bool SealedFile::EnsureKey() {
     return true;
 }
 
-void SealedFile::Write(const std::string&, const std::optional<std::string>&, const CredentialEntries& all) {
+void SealedFile::Write(const CredentialChanges&, const CredentialEntries& all) {
     if (!EnsureKey()) return;
     Json document = Json::object();
     for (const auto& [key, value] : all) document[key] = value;

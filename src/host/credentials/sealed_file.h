@@ -21,8 +21,7 @@ class SealedFile : public CredentialBackend {
 
     State state() const override { return state_; }
     const CredentialEntries& loaded() const override { return entries_; }
-    void Write(const std::string& key, const std::optional<std::string>& value,
-               const CredentialEntries& all) override;
+    void Write(const CredentialChanges& changes, const CredentialEntries& all) override;
 
   private:
     void Load();

@@ -181,9 +181,9 @@ CredentialBackend::State SecretService::state() const { return calls_->state; }
 
 const CredentialEntries& SecretService::loaded() const { return calls_->entries; }
 
-void SecretService::Write(const std::string& key, const std::optional<std::string>& value,
-                          const CredentialEntries&) {
-    calls_->changes.push_back({key, value});
+// The keyring keeps one item per key, so each goes in a call of its own.
+void SecretService::Write(const CredentialChanges& changes, const CredentialEntries&) {
+    for (const auto& [key, value] : changes) calls_->changes.push_back({key, value});
     SendNext(calls_);
 }
 

@@ -22,8 +22,7 @@ class SecretService : public CredentialBackend {
     void Poll() override;
     State state() const override;
     const CredentialEntries& loaded() const override;
-    void Write(const std::string& key, const std::optional<std::string>& value,
-               const CredentialEntries& all) override;
+    void Write(const CredentialChanges& changes, const CredentialEntries& all) override;
     void Flush() override;
 
     // Shared with the callbacks, which may come after this backend is gone.

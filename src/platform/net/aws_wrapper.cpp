@@ -18,6 +18,7 @@ namespace {
 constexpr std::string_view kHashAlphabet = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr int kDefaultHashLength = 10;
 constexpr int kDrawsPerLength = 64;
+const char* const kMalformed = "Platform off: malformed root address ";
 const char* const kRefused = "Platform off: plain http is allowed only to this machine, refused root ";
 
 // Waits for the transfer while the frame time it has taken stays within the time-out. The time-out
@@ -39,9 +40,10 @@ bool NotThrough(const host::WebRequest& request) {
 }  // namespace
 
 bool AWSWrapper::Configure(std::string root, std::string key) {
-    refused_ = !IsAllowedRoot(root);
+    const std::string problem = root.empty() ? "" : RootAddressProblem(root);
+    refused_ = !problem.empty() || !IsAllowedRoot(root);
     if (refused_ && !root.empty()) {
-        host::Log::Error(kRefused + root);
+        host::Log::Error(problem.empty() ? kRefused + root : std::string(kMalformed) + root + ": " + problem);
         root.clear();
     }
     rootUrl = std::move(root);

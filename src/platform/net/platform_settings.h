@@ -37,6 +37,10 @@ struct PlatformSettings {
     bool Apply() const;
 };
 
+// Why the root address is no address the pipeline can call (a sentence's end: "it names no
+// host"), or empty when it is one.
+std::string RootAddressProblem(std::string_view url);
+
 // Passwords and tokens travel in request bodies, so plain http goes only to this machine.
 bool IsAllowedRoot(std::string_view url);
 

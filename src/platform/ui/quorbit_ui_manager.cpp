@@ -37,8 +37,7 @@ constexpr const char* kAccessTokenKey = "accessToken";
 constexpr const char* kRefreshTokenKey = "refreshToken";
 
 void StoreTokens(const std::string& accessToken, const std::string& refreshToken) {
-    host::Credentials::Store(kAccessTokenKey, accessToken);
-    host::Credentials::Store(kRefreshTokenKey, refreshToken);
+    host::Credentials::Store({{kAccessTokenKey, accessToken}, {kRefreshTokenKey, refreshToken}});
 }
 
 }  // namespace
