@@ -14,7 +14,6 @@ namespace orrin::windowed {
 namespace {
 
 constexpr const char* kModuleFile = "orrin_webkit.so";
-constexpr const char* kCannotLoad = "WebKitGTK cannot start: pages open in the system browser";
 
 }  // namespace
 
@@ -42,7 +41,7 @@ class ModuleWebViews::Loader {
         if (open) {
             views_.reset(open(std::move(placement_)));
         } else {
-            host::Log::Warning(kCannotLoad);
+            host::Log::Warning(kWebKitCannotStart);
         }
     }
 

@@ -29,5 +29,7 @@ class PageViews : public host::WebViewBackend {
 
 using OpenPageViews = PageViews* (*)(Placement placement);
 inline constexpr const char* kOpenPageViews = "orrin_open_page_views";
+// Logged once when neither the module nor GTK in it can be had.
+inline constexpr const char* kWebKitCannotStart = "WebKitGTK cannot start: pages open in the system browser";
 
 }  // namespace orrin::windowed

@@ -47,8 +47,7 @@ void WebKitWebViews::RunGtk() {
 bool WebKitWebViews::Start() {
     if (state_ == State::NotStarted) {
         state_ = gtk_init_check(nullptr, nullptr) ? State::Running : State::Unavailable;
-        if (state_ == State::Unavailable)
-            host::Log::Warning("WebKitGTK cannot start: pages open in the system browser");
+        if (state_ == State::Unavailable) host::Log::Warning(kWebKitCannotStart);
     }
     return state_ == State::Running;
 }
