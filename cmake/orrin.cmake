@@ -26,8 +26,10 @@ function(orrin_tests name)
   if(ORRIN_TEST_FILTER)
     set(filter TEST_FILTER ${ORRIN_TEST_FILTER})
   endif()
+  # A first start takes the system's language: the tests speak English whatever this machine's
+  # locale, and those about Spanish set theirs.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-                       ${filter} PROPERTIES ENVIRONMENT "${ORRIN_TEST_ENVIRONMENT}")
+                       ${filter} PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8;${ORRIN_TEST_ENVIRONMENT}")
 endfunction()
 
 # orrin_bench(NAME DEPS...): one Google Benchmark program from NAME.cpp.
