@@ -1,12 +1,12 @@
 #include "platform_start.h"
 
-#include <charconv>
 #include <cmath>
 #include <utility>
 
 #include "host/engine.h"
 #include "host/files.h"
 #include "host/log.h"
+#include "host/number_text.h"
 #include "host/scene.h"
 #include "host/scene_loader.h"
 #include "host/scene_manager.h"
@@ -40,7 +40,7 @@ const char* const kEmbeddedFailed = "Platform: the embedded server did not start
 const char* const kNoTemplate = "Platform: no template at ";
 
 bool ParseNumber(std::string_view text, float& out) {
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    auto [end, error] = host::ReadNumber(text.data(), text.data() + text.size(), out);
     return error == std::errc{} && end == text.data() + text.size() && std::isfinite(out);
 }
 
