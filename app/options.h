@@ -24,6 +24,9 @@ struct Options {
     // Run the reference platform server alone, on this port (0: a free one).
     bool platformServer = false;
     int port = 0;
+    // Serve the web bundle in this folder with the platform server, on the same port.
+    bool web = false;
+    std::string webBundle;
     // --offline and --location LAT,LON.
     PlatformOptions platform;
 };

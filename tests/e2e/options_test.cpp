@@ -60,6 +60,16 @@ TEST(OptionsTest, ThePlatformServerAndItsPort) {
     EXPECT_FALSE(Parse({})->platformServer);
 }
 
+TEST(OptionsTest, TheWebGameItsBundleAndPort) {
+    auto options = Parse({"--web", "--port", "8124", "--web-bundle", "/b"});
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options->web);
+    EXPECT_FALSE(options->platformServer);
+    EXPECT_EQ(options->webBundle, "/b");
+    EXPECT_EQ(options->port, 8124);
+    EXPECT_FALSE(Parse({})->web);
+}
+
 TEST(OptionsTest, RefusesBadValues) {
     const std::vector<std::vector<std::string>> refused = {
         {"--explore", "many"},
@@ -71,6 +81,8 @@ TEST(OptionsTest, RefusesBadValues) {
         {"--platform-server", "--port", "65536"},
         {"--platform-server", "--port", "http"},
         {"--port", "80"},
+        {"--web"},
+        {"--web-bundle", "/b", "--port", "80"},
     };
     ::testing::internal::CaptureStderr();
     for (const auto& args : refused) EXPECT_FALSE(Parse(args)) << args.front();

@@ -14,6 +14,7 @@
 #include "platform_server/seed.h"
 #include "platform_server/services.h"
 #include "platform_server/sql.h"
+#include "platform_server/web_routes.h"
 
 namespace platform_server {
 
@@ -116,6 +117,7 @@ bool PlatformServer::Impl::Serve() {
     // An answer goes out in two writes (head, then body); Nagle would hold the second back.
     http.set_tcp_nodelay(true);
     AddRoutes(http, *context);
+    AddWebRoutes(http, options.webFolder);
     port = options.port == 0 ? http.bind_to_any_port(options.host) : options.port;
     if (port <= 0 || (options.port != 0 && !http.bind_to_port(options.host, options.port))) {
         error = "cannot listen on " + options.host + " port " + std::to_string(options.port);
