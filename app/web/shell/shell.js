@@ -1,5 +1,6 @@
 // The page around the game: a still, full-viewport canvas, the safe area handed to the module,
 // full screen in landscape on the first touch, the loading screen and the offline worker.
+// The module (orrin.js) calls orrinShell.safeArea() each frame and orrinShell.started() once.
 "use strict";
 
 (() => {
@@ -48,22 +49,17 @@
   };
   document.addEventListener("pointerup", firstTouch, true);
 
-  // The loading screen stays until the module shows its first scene.
-  const watchStart = () => {
-    const orrin = window.orrin;
-    if (orrin && typeof orrin.scene === "function" && orrin.scene())
-      document.getElementById("loading").classList.add("done");
-    else requestAnimationFrame(watchStart);
+  window.orrinShell = {
+    safeArea: () => ({ ...insets }),
+    // The module's first frame is drawn: the loading screen goes.
+    started: () => document.getElementById("loading").classList.add("done"),
   };
-
-  window.orrinShell = { safeArea: () => ({ ...insets }) };
 
   // Run deferred, so the page's elements are there.
   insets = readInsets();
   // The probe's content box shrinks or grows with its padding, which is the insets.
   new ResizeObserver(() => (insets = readInsets())).observe(document.getElementById("safe-area"));
   document.getElementById("canvas").focus({ preventScroll: true });
-  requestAnimationFrame(watchStart);
   // A stray scroll (focus on a field, the keyboard coming up) puts the page back.
   window.addEventListener("scroll", () => window.scrollTo(0, 0));
 

@@ -1,0 +1,289 @@
+"""The web game in Debian's chromium, headless: served by `orrin --web`, driven over DevTools with
+phone and tablet emulation and real touch events."""
+
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+from chromium import DESKTOP, PHONE, TABLET, Browser, Device
+from game_server import GameServer, from_environment
+from touch_player import TouchPlayer, steps_between, walkthrough
+
+CONTENT = os.environ.get("ORRIN_CONTENT", "")
+SHOTS = Path(os.environ.get("ORRIN_WEB_SHOTS") or tempfile.mkdtemp(prefix="orrin-web-shots-"))
+AUTOPLAY_SECONDS = 300
+LOAD_SECONDS = 30
+AUTOPLAY_END = re.compile(r"^autoplay: reached Epilogue after (\d+) taps; achievements (\d+)/7$")
+# The frame the game's first scene needs before it takes a tap.
+MENU = "MainMenu"
+SHORTEST_SIDE = 40
+STAGE = Path(__file__).resolve().parents[2] / "app" / "web" / "shell" / "stage.py"
+
+server: GameServer | None = None
+
+
+def setUpModule():
+    global server
+    server = from_environment()
+    server.start()
+
+
+def tearDownModule():
+    if server:
+        server.stop()
+
+
+class PageTest(unittest.IsolatedAsyncioTestCase):
+    """A fresh browser each case: nothing stored, no service worker."""
+
+    async def asyncSetUp(self):
+        self.browser = Browser()
+        await self.browser.start()
+
+    async def asyncTearDown(self):
+        await self.browser.close()
+
+    async def open(self, device: Device, query: str = "?offline=1", url: str | None = None):
+        page = await self.browser.new_page(device)
+        await page.goto((url or server.url) + query)
+        await page.wait_for(f"window.orrin && orrin.scene() === '{MENU}'", LOAD_SECONDS, "the menu")
+        return page
+
+    async def shot(self, page, name: str):
+        await page.screenshot(SHOTS / f"{name}.png")
+
+    def assertNoUncaughtError(self, page):
+        self.assertEqual(page.errors, [], "uncaught errors in the page")
+
+
+class Autoplay(PageTest):
+    async def test_the_walkthrough_in_the_page_reaches_the_epilogue_with_every_achievement(self):
+        page = await self.open(DESKTOP, "?autoplay=1")
+        line = await page.wait_console(AUTOPLAY_END.match, AUTOPLAY_SECONDS, "autoplay: reached Epilogue")
+        await self.shot(page, "autoplay-epilogue")
+        self.assertEqual(AUTOPLAY_END.match(line).group(2), "7", "\n".join(page.console[-20:]))
+        self.assertNoUncaughtError(page)
+
+
+class Touch(PageTest):
+    async def test_a_new_game_by_touch_plays_into_the_kitchen_on_a_phone_and_a_tablet(self):
+        steps = steps_between(walkthrough(CONTENT), "MenuUI/NewGame", "Kitchen")
+        for device in [PHONE, TABLET]:
+            with self.subTest(device.name):
+                page = await self.open(device)
+                await self.shot(page, f"{device.name}-menu")
+                player = TouchPlayer(page)
+                await player.play(steps[:2])
+                await self.shot(page, f"{device.name}-bedroom")
+                await player.play(steps[2:])
+                await self.shot(page, f"{device.name}-kitchen")
+                self.assertEqual(await player.scene(), "Kitchen")
+                self.assertNoUncaughtError(page)
+                await page.call("Page.close")
+
+    async def test_touch_drags_and_pinches_move_nothing_of_the_page(self):
+        page = await self.open(PHONE)
+        w, h = PHONE.width, PHONE.height
+        gestures = {
+            "swipe up": [[(w / 2, h * 0.8 - i * 25) for i in range(12)]],
+            "swipe down": [[(w / 2, h * 0.2 + i * 25) for i in range(12)]],
+            "swipe left": [[(w * 0.8 - i * 40, h / 2) for i in range(12)]],
+            "pinch out": [
+                [(w / 2 - 10 - i * 20, h / 2) for i in range(10)],
+                [(w / 2 + 10 + i * 20, h / 2) for i in range(10)],
+            ],
+        }
+        for name, paths in gestures.items():
+            await page.drag(paths)
+            state = await page.evaluate(
+                "({x: scrollX, y: scrollY, scale: visualViewport.scale, top: document.scrollingElement.scrollTop,"
+                " selected: getSelection().toString()})"
+            )
+            self.assertEqual(state, {"x": 0, "y": 0, "scale": 1, "top": 0, "selected": ""}, name)
+        # A long press's menu is the page's to refuse.
+        shown = await page.evaluate(
+            "document.getElementById('canvas').dispatchEvent(new MouseEvent('contextmenu', {bubbles: true, cancelable: true}))"
+        )
+        self.assertFalse(shown, "the context menu was not refused")
+        self.assertEqual(await page.evaluate("orrin.scene()"), MENU)
+
+
+# Reloads the page as soon as the page has asked IndexedDB for this many more writes (sessionStorage
+# "orrin-test-reload-after-writes"), so the reload lands while a save is being stored.
+RELOAD_MID_SAVE = """
+(() => {
+  const key = "orrin-test-reload-after-writes";
+  for (const name of ["put", "delete"]) {
+    const original = IDBObjectStore.prototype[name];
+    IDBObjectStore.prototype[name] = function (...args) {
+      const result = original.apply(this, args);
+      const left = Number(sessionStorage.getItem(key) || 0);
+      if (left === 1) {
+        sessionStorage.removeItem(key);
+        sessionStorage.setItem(key + "-done", "yes");
+        location.reload();
+      } else if (left > 1) {
+        sessionStorage.setItem(key, String(left - 1));
+      }
+      return result;
+    };
+  }
+})();
+"""
+STORED_FILES = """
+new Promise((resolve, reject) => {
+  const open = indexedDB.open("/data");
+  open.onerror = () => reject(open.error);
+  open.onsuccess = () => {
+    const files = {};
+    const cursor = open.result.transaction("FILE_DATA").objectStore("FILE_DATA").openCursor();
+    cursor.onerror = () => reject(cursor.error);
+    cursor.onsuccess = () => {
+      const entry = cursor.result;
+      if (!entry) return open.result.close(), resolve(files);
+      if (entry.value.contents) files[entry.key] = new TextDecoder().decode(entry.value.contents);
+      entry.continue();
+    };
+  };
+})
+"""
+SAVE_FILE = re.compile(r"^/data/orrin_[A-Za-z0-9]+$")
+DOORS = {"Kitchen": ("BedroomDoor", "Bedroom"), "Bedroom": ("KitchenDoor", "Kitchen")}
+# After the first write of a save, midway, and after its last.
+WRITES_BEFORE_RELOAD = [1, 3, 6, 40]
+
+
+class Saves(PageTest):
+    async def test_a_reload_after_a_door_continues_in_the_saved_room_and_one_mid_save_keeps_a_whole_save(self):
+        page = await self.open(PHONE)
+        await page.call("Page.addScriptToEvaluateOnNewDocument", source=RELOAD_MID_SAVE)
+        player = TouchPlayer(page)
+        await player.play(steps_between(walkthrough(CONTENT), "MenuUI/NewGame", "Kitchen"))
+        await self.continue_after_reload(page, player, {"Kitchen"})
+        await self.shot(page, "phone-kitchen-continued")
+        reloaded_mid_save = 0
+        for writes in WRITES_BEFORE_RELOAD:
+            with self.subTest(writes=writes):
+                room = await player.scene()
+                door, next_room = DOORS[room]
+                await page.evaluate(f"sessionStorage.setItem('orrin-test-reload-after-writes', '{writes}')")
+                await player.tap(door, settle=False)
+                await page.poll("sessionStorage.getItem('orrin-test-reload-after-writes-done')", 10)
+                await page.poll(f"window.orrin && orrin.scene() === '{MENU}'", LOAD_SECONDS)
+                if await page.evaluate("sessionStorage.getItem('orrin-test-reload-after-writes-done')"):
+                    reloaded_mid_save += 1
+                else:
+                    await player.expect_scene(next_room)
+                    await page.reload()
+                await page.evaluate("sessionStorage.clear()")
+                await self.assertWholeSave(page)
+                await self.continue_after_reload(page, player, {room, next_room})
+        self.assertGreater(reloaded_mid_save, 0, "no reload landed in the middle of a save")
+        self.assertNoUncaughtError(page)
+
+    async def continue_after_reload(self, page, player, rooms: set[str]):
+        if await player.scene() != MENU:
+            await page.reload()
+        await page.wait_for(f"orrin.scene() === '{MENU}'", LOAD_SECONDS, "the menu after a reload")
+        await player.tap("MenuUI/Continue")
+        await page.wait_for(f"{json.dumps(sorted(rooms))}.includes(orrin.scene())", LOAD_SECONDS, f"one of {rooms}")
+
+    async def assertWholeSave(self, page):
+        files = await page.evaluate(STORED_FILES)
+        saved = {name: text for name, text in files.items() if SAVE_FILE.match(name)}
+        self.assertIn("/data/orrin_gameData", saved, sorted(files))
+        for name, text in saved.items():
+            try:
+                json.loads(text)
+            except ValueError:
+                self.fail(f"{name} is not whole: {text[:200]!r}")
+
+
+class Portrait(PageTest):
+    async def test_portrait_shows_the_turn_screen_and_landscape_the_game(self):
+        for device in [PHONE, TABLET]:
+            with self.subTest(device.name):
+                page = await self.browser.new_page(device.portrait())
+                await page.goto(server.url + "?offline=1")
+                await page.wait_for("window.orrin && orrin.scene()", LOAD_SECONDS, "the first scene")
+                await self.shot(page, f"{device.name}-portrait")
+                self.assertEqual(await self.on_top(page), "turn")
+                await page.emulate(device)
+                await page.wait_for(f"orrin.scene() === '{MENU}'", LOAD_SECONDS, "the menu")
+                await page.frames(2)
+                await self.shot(page, f"{device.name}-landscape")
+                self.assertEqual(await self.on_top(page), "canvas")
+                await page.call("Page.close")
+
+    async def on_top(self, page) -> str:
+        """The id of what a finger in the middle of the screen would touch (or of what holds it)."""
+        return await page.evaluate(
+            "document.elementFromPoint(innerWidth / 2, innerHeight / 2).closest('[id]').id"
+        )
+
+
+class Offline(PageTest):
+    async def test_after_a_first_visit_the_game_starts_with_no_network_and_a_new_bundle_replaces_the_old(self):
+        bundle = Path(tempfile.mkdtemp(prefix="orrin-web-bundle-"))
+        own = GameServer(server.command[0], CONTENT, str(bundle))
+        try:
+            shutil.copytree(os.environ["ORRIN_WEB_BUNDLE"], bundle, dirs_exist_ok=True)
+            url = own.start()
+            page = await self.open(PHONE, url=url)
+            await self.assertInstallable(page)
+            first = await self.cache_names(page)
+            self.assertEqual(len(first), 1, first)
+            # A new build of the bundle: the page takes it on its next visit and drops the old one.
+            with open(bundle / "orrin.js", "a") as module:
+                module.write("// the next build\n")
+            subprocess.run([sys.executable, str(STAGE), str(bundle)], check=True, stdout=subprocess.DEVNULL)
+            await page.reload()
+            await page.wait_for(f"caches.keys().then(k => k.length === 1 && k[0] !== {json.dumps(first[0])})", 30, "the new bundle's cache alone")
+            self.assertEqual(own.stop(), 0)
+            await page.reload()
+            await page.wait_for(f"orrin.scene() === '{MENU}'", LOAD_SECONDS, "the menu with no server")
+            await self.shot(page, "phone-offline-menu")
+            self.assertIn("the next build", await page.evaluate("fetch('orrin.js').then(r => r.text())"))
+            self.assertNoUncaughtError(page)
+        finally:
+            own.stop()
+            shutil.rmtree(bundle, ignore_errors=True)
+
+    async def cache_names(self, page) -> list[str]:
+        await page.wait_for("navigator.serviceWorker.ready.then(r => r.active && r.active.state === 'activated')", 30, "the service worker")
+        return await page.evaluate("caches.keys()")
+
+    async def assertInstallable(self, page):
+        manifest = await page.call("Page.getAppManifest")
+        self.assertEqual(manifest.get("errors"), [], manifest)
+        parsed = json.loads(manifest["data"])
+        self.assertEqual((parsed["orientation"], parsed["display"]), ("landscape", "standalone"))
+        self.assertEqual(await page.evaluate(f"new URL({json.dumps(parsed['start_url'])}, location).pathname"), "/play/")
+        errors = await page.call("Page.getInstallabilityErrors")
+        self.assertEqual(errors.get("installabilityErrors"), [], errors)
+
+
+class TapTargets(PageTest):
+    async def test_every_tap_target_on_a_phone_is_at_least_40_css_px_on_its_short_side(self):
+        page = await self.open(PHONE)
+        player = TouchPlayer(page)
+        await player.play(walkthrough(CONTENT))
+        smallest = {}
+        for target in player.targets:
+            if target.path not in smallest or target.short_side < smallest[target.path].short_side:
+                smallest[target.path] = target
+        lines = [f"{t.short_side:6.1f}  {t.width:6.1f} x {t.height:6.1f}  {t.scene:10}  {t.path}" for t in sorted(smallest.values(), key=lambda t: t.short_side)]
+        (SHOTS / "tap-targets.txt").write_text("short side, width x height (CSS px), scene, path\n" + "\n".join(lines) + "\n")
+        print("\ntap targets on an 844x390 phone:\n" + "\n".join(lines), file=sys.stderr)
+        small = [t.path for t in smallest.values() if t.short_side < SHORTEST_SIDE]
+        self.assertEqual(small, [], f"under {SHORTEST_SIDE} CSS px on the short side")
+
+
+if __name__ == "__main__":
+    unittest.main()
