@@ -1,9 +1,6 @@
 #include "host/device/browser.h"
 
-#include <cstdlib>
-
 #include "host/device/notice.h"
-#include "host/device/system_browser.h"
 #include "host/log.h"
 
 namespace host {
@@ -28,11 +25,6 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
 // What the player reads; the address stays off the screen for the same reason as out of the log.
 const char* const kOpening = "Opening the page in your web browser...";
 const char* const kCannotOpen = "This page cannot be opened: no web browser was found.";
-
-bool IsSet(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value && *value;
-}
 
 }  // namespace
 
@@ -64,15 +56,6 @@ RecordingBrowser& Browser::UseRecording() {
     RecordingBrowser& kept = *recording;
     Use(std::move(recording));
     return kept;
-}
-
-void Browser::UseSystem(std::string program) { Use(std::make_unique<SystemBrowser>(std::move(program))); }
-
-void Browser::UseDefault() {
-    if (IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"))
-        UseSystem();
-    else
-        UseRecording();
 }
 
 void Browser::Use(std::unique_ptr<BrowserBackend> backend) { Current() = std::move(backend); }

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -25,7 +26,21 @@ int WaitFor(pid_t child) {
     return done == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
 }  // namespace
+
+void Browser::UseSystem(std::string program) { Use(std::make_unique<SystemBrowser>(std::move(program))); }
+
+void Browser::UseDefault() {
+    if (IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"))
+        UseSystem();
+    else
+        UseRecording();
+}
 
 SystemBrowser::SystemBrowser(std::string program) : program_(std::move(program)) {}
 
