@@ -7,11 +7,21 @@
 
 #include "host/device/notice.h"
 #include "host/engine.h"
-#include "host/input/world_raycast.h"
 #include "host/render/camera.h"
 #include "host/render/renderer.h"
 
 namespace orrin::screen {
+
+namespace {
+
+// Where `camera` shows `world`, in screen pixels (the same without a camera), as host::WorldToScreen.
+host::Vector2 ToScreen(const host::Camera* camera, host::Vector3 world) {
+    if (!camera) return {world.x, world.y};
+    const host::Vector3 screen = camera->WorldToScreenPoint(world);
+    return {screen.x, screen.y};
+}
+
+}  // namespace
 
 void FramePainter::Draw(const Letterbox& box) {
     screenHeight_ = static_cast<float>(box.height);
@@ -60,10 +70,12 @@ void FramePainter::DrawWorld() {
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         return a.order != b.order ? a.order < b.order : a.z > b.z;
     });
-    for (const Item& item : items) DrawRenderer(*item.renderer);
+    // The camera lookup walks the scenes: once a frame, not once a renderer.
+    const host::Camera* camera = host::Camera::main();
+    for (const Item& item : items) DrawRenderer(*item.renderer, camera);
 }
 
-void FramePainter::DrawRenderer(const host::Renderer& renderer) {
+void FramePainter::DrawRenderer(const host::Renderer& renderer, const host::Camera* camera) {
     PictureDraw draw;
     host::Vector2 size{1, 1};
     if (const auto* sprite = dynamic_cast<const host::SpriteRenderer*>(&renderer)) {
@@ -81,10 +93,9 @@ void FramePainter::DrawRenderer(const host::Renderer& renderer) {
 
     const host::Transform& transform = renderer.transform();
     const host::Vector3 position = transform.position();
-    const host::Camera* camera = host::Camera::main();
     if (camera && !camera->orthographic && position.z <= camera->transform().position().z) return;
-    const host::Vector2 at = host::WorldToScreen(position);
-    const float perUnit = host::WorldToScreen(position + host::Vector3{1, 0, 0}).x - at.x;
+    const host::Vector2 at = ToScreen(camera, position);
+    const float perUnit = ToScreen(camera, position + host::Vector3{1, 0, 0}).x - at.x;
     const host::Vector3 scale = transform.lossyScale();
     // A mirrored picture is mirrored about its pivot.
     if (scale.x < 0) {

@@ -6,6 +6,7 @@
 #include "screen/draw_target.h"
 
 namespace host {
+class Camera;
 class Graphic;
 class Selectable;
 class Renderer;
@@ -38,7 +39,7 @@ class FramePainter {
 
   private:
     void DrawWorld();
-    void DrawRenderer(const host::Renderer& renderer);
+    void DrawRenderer(const host::Renderer& renderer, const host::Camera* camera);
     void DrawUi();
     void DrawGraphic(const host::Graphic& graphic);
     // `tint` as the state of the control the graphic belongs to shows it.

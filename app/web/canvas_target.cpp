@@ -44,11 +44,21 @@ bool CanvasTarget::Loading() { return orrin_canvas_pending() > 0; }
 
 void CanvasTarget::Begin(const screen::Letterbox& box) {
     screenHeight_ = static_cast<float>(box.height);
-    orrin_canvas_begin(box.x, box.y, box.width, box.height);
+    record_.Add(
+        [box] {
+            orrin_canvas_begin(box.x, box.y, box.width, box.height);
+            return true;
+        },
+        box.x, box.y, box.width, box.height);
 }
 
 void CanvasTarget::End() {
-    orrin_canvas_end();
+    record_.Add([] {
+        orrin_canvas_end();
+        return true;
+    });
+    // A face still loading changes how the same labels look.
+    record_.Play(Loading());
     ++frameCount_;
     std::erase_if(blocks_,
                   [&](const auto& item) { return frameCount_ - item.second.lastUsed > kKeepFrames; });
@@ -61,19 +71,34 @@ void CanvasTarget::Picture(const screen::PictureDraw& draw) {
     const host::Rect part = draw.part.value_or(host::Rect{});
     // The canvas's rows run down: a part from the picture's lower left starts that far from its top.
     const float partTop = static_cast<float>(picture.height()) - part.y - part.height;
-    const int drawn = orrin_canvas_picture(
-        picture.file().c_str(), static_cast<float>(picture.width()), static_cast<float>(picture.height()),
-        draw.part.has_value(), part.x, partTop, part.width, part.height, draw.screen.x, TopOf(draw.screen),
-        draw.screen.width, draw.screen.height, draw.tint.r, draw.tint.g, draw.tint.b, draw.tint.a,
-        draw.degrees, draw.pivot.x, 1 - draw.pivot.y, draw.flipX, draw.flipY);
-    if (drawn < 0 && unreadable_.insert(picture.file()).second)
-        host::Log::Warning("Picture unreadable: " + picture.path());
+    const float x = draw.screen.x, top = TopOf(draw.screen), width = draw.screen.width,
+                height = draw.screen.height;
+    const bool whole = !draw.part.has_value();
+    record_.Add(
+        [this, picture, part, partTop, whole, x, top, width, height, draw] {
+            const int drawn = orrin_canvas_picture(
+                picture.file().c_str(), static_cast<float>(picture.width()),
+                static_cast<float>(picture.height()), !whole, part.x, partTop, part.width, part.height, x,
+                top, width, height, draw.tint.r, draw.tint.g, draw.tint.b, draw.tint.a, draw.degrees,
+                draw.pivot.x, 1 - draw.pivot.y, draw.flipX, draw.flipY);
+            if (drawn < 0 && unreadable_.insert(picture.file()).second)
+                host::Log::Warning("Picture unreadable: " + picture.path());
+            return drawn != 0;
+        },
+        picture.file(), whole, part.x, part.y, part.width, part.height, x, top, width, height, draw.tint.r,
+        draw.tint.g, draw.tint.b, draw.tint.a, draw.degrees, draw.pivot.x, draw.pivot.y, draw.flipX,
+        draw.flipY);
 }
 
 void CanvasTarget::Fill(const host::Rect& screen, host::Color color) {
     if (color.a <= 0) return;
-    orrin_canvas_fill(screen.x, TopOf(screen), screen.width, screen.height, color.r, color.g, color.b,
-                      color.a);
+    const float top = TopOf(screen);
+    record_.Add(
+        [screen, top, color] {
+            orrin_canvas_fill(screen.x, top, screen.width, screen.height, color.r, color.g, color.b, color.a);
+            return true;
+        },
+        screen.x, top, screen.width, screen.height, color.r, color.g, color.b, color.a);
 }
 
 const CanvasTarget::Block* CanvasTarget::Layout(const screen::TextDraw& text) {
@@ -115,9 +140,14 @@ void CanvasTarget::Text(const screen::TextDraw& text, host::Vector2 at, host::Co
     std::vector<float> lefts = block->lefts;
     for (float& left : lefts) left += at.x;
     const float top = screenHeight_ - at.y - static_cast<float>(block->height);
-    orrin_canvas_text(block->lines.c_str(), lefts.data(), static_cast<int>(lefts.size()),
-                      std::min(text.pixelSize, kLargestPixelSize), block->lineSkip, top, tint.r, tint.g,
-                      tint.b, tint.a);
+    const int pixelSize = std::min(text.pixelSize, kLargestPixelSize);
+    record_.Add(
+        [lines = block->lines, lefts, pixelSize, lineSkip = block->lineSkip, top, tint] {
+            orrin_canvas_text(lines.c_str(), lefts.data(), static_cast<int>(lefts.size()), pixelSize,
+                              lineSkip, top, tint.r, tint.g, tint.b, tint.a);
+            return true;
+        },
+        block->lines, at.x, top, pixelSize, tint.r, tint.g, tint.b, tint.a);
 }
 
 screen::Extent CanvasTarget::Measure(std::string_view text, int pixelSize) {
@@ -128,11 +158,15 @@ screen::Extent CanvasTarget::Measure(std::string_view text, int pixelSize) {
 }
 
 void CanvasTarget::Clip(const std::optional<host::Rect>& screen) {
-    if (!screen) {
-        orrin_canvas_clip(0, 0, 0, 0, 0);
-        return;
-    }
-    orrin_canvas_clip(1, screen->x, TopOf(*screen), screen->width, screen->height);
+    const host::Rect area = screen.value_or(host::Rect{});
+    const float top = screen ? TopOf(area) : 0;
+    const bool on = screen.has_value();
+    record_.Add(
+        [on, area, top] {
+            orrin_canvas_clip(on, area.x, top, area.width, area.height);
+            return true;
+        },
+        on, area.x, top, area.width, area.height);
 }
 
 }  // namespace orrin::web

@@ -10,10 +10,12 @@
 
 #include "screen/draw_target.h"
 #include "screen/frame_painter.h"
+#include "web/frame_record.h"
 
 namespace orrin::web {
 
-// Draws the engine's frame (screen::FramePainter) on the page's canvas through its 2D context.
+// Draws the engine's frame (screen::FramePainter) on the page's canvas through its 2D context, and
+// only when it differs from the frame before (FrameRecord).
 // Labels are laid out here with the engine's own font reader, the lines the other front ends
 // draw, and set by the browser in the same face; pictures are decoded by the browser.
 class CanvasTarget : private screen::DrawTarget {
@@ -53,6 +55,7 @@ class CanvasTarget : private screen::DrawTarget {
     float TopOf(const host::Rect& screen) const { return screenHeight_ - screen.y - screen.height; }
 
     screen::FramePainter frame_{*this};
+    FrameRecord record_;
     float screenHeight_ = 0;
     long long frameCount_ = 0;
     std::unordered_map<std::string, Block> blocks_;
