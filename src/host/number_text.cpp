@@ -96,7 +96,8 @@ std::from_chars_result Read(const char* first, const char* last, T& value, Parse
     // A subnormal result is in range; only overflow and underflow to zero are not.
     if (errno == ERANGE && (std::isinf(read) || read == 0))
         return {result.ptr, std::errc::result_out_of_range};
-    value = read;
+    // The C libraries differ on the sign of "-nan"; from_chars keeps it.
+    value = std::isnan(read) ? std::copysign(read, digits != first ? T(-1) : T(1)) : read;
     return result;
 }
 

@@ -120,11 +120,12 @@ const std::vector<std::string> kNumberTexts = {
     "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
     "00000000"};
 
-// The bits, so that -0 and 0 differ and a NaN equals a NaN.
+// The bits, so that -0 and 0 differ; a NaN is only its sign.
 template <typename T>
 auto Bits(T value) {
     using Bits = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
-    return std::isnan(value) ? Bits{0} : std::bit_cast<Bits>(value);
+    if (std::isnan(value)) return Bits{std::signbit(value) ? 2u : 1u};
+    return std::bit_cast<Bits>(value);
 }
 
 template <typename T>
