@@ -14,7 +14,6 @@
 #include "web/canvas_target.h"
 #include "web/page.h"
 #include "web/storage.h"
-#include "web/tab_browser.h"
 #include "web/web_audio.h"
 #include "web/web_front_end.h"
 
@@ -91,7 +90,7 @@ int main() {
     if (autoplay) {
         host::Browser::UseRecording();
     } else {
-        host::Browser::Use(std::make_unique<orrin::web::TabBrowser>());
+        host::Browser::UseDefault();
     }
     if (auto audio = orrin::web::WebAudio::Open()) host::Audio::Use(std::move(audio));
     if (!orrin::web::CanvasTarget::Open(kFontFile)) host::Log::Error(kNoCanvas);
