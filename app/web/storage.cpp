@@ -5,16 +5,11 @@
 #include "host/device/notice.h"
 #include "host/log.h"
 
-extern "C" {
-void orrin_storage_flush();
-int orrin_storage_busy();
-}
+extern "C" void orrin_storage_flush();
 
 namespace orrin::web {
 
 void Storage::Flush() { orrin_storage_flush(); }
-
-bool Storage::Busy() { return orrin_storage_busy() != 0; }
 
 }  // namespace orrin::web
 

@@ -12,8 +12,6 @@ class Storage {
 
     // After each frame.
     static void Flush();
-    // Whether changes are still being sent.
-    static bool Busy();
 };
 
 }  // namespace orrin::web
