@@ -3,19 +3,21 @@
 # (scripts/web-deps.sh), configures BUILD_DIR with emcmake and builds the bundle (orrin.js, .wasm,
 # .data) into BUILD_DIR/bundle, with the page shell staged beside it. Prints that folder last.
 #   scripts/web-build.sh [BUILD_DIR] [--release]
-#   BUILD_DIR defaults to build-web (build-web-release with --release) in the checkout.
+# Optimised for speed (what ./play --web and CI use); --release optimises for size instead, the
+# bundle to put on a web server (about 7% smaller gzipped). BUILD_DIR defaults to build-web
+# (build-web-release with --release) in the checkout.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="" type=RelWithDebInfo suffix=""
+build="" type=Release suffix=""
 for arg in "$@"; do
     case "$arg" in
-        --release) type=Release suffix=-release ;;
+        --release) type=MinSizeRel suffix=-release ;;
         -*) echo "usage: scripts/web-build.sh [BUILD_DIR] [--release]" >&2; exit 2 ;;
         *) build="$arg" ;;
     esac
 done
-build="${build:-$ROOT/build-web$suffix}"
+build="$(realpath -m "${build:-$ROOT/build-web$suffix}")"
 jobs="${ORRIN_WEB_JOBS:-5}"
 
 # shellcheck source=scripts/setup.sh

@@ -76,11 +76,17 @@ build_simdjson() {
     touch "$stamp"
 }
 
-# nlohmann's JSON is headers only: Debian's installed copy serves as it is.
+# nlohmann's JSON is headers only: Debian's installed copy serves as it is. Copied once per
+# version, never over a copy that builds may be reading.
 copy_nlohmann() {
+    local stamp="$PREFIX/.nlohmann-$1"
+    [ -f "$stamp" ] && return 0
     mkdir -p "$PREFIX/include"
+    rm -rf "$PREFIX/include/nlohmann.new"
+    cp -r /usr/include/nlohmann "$PREFIX/include/nlohmann.new"
     rm -rf "$PREFIX/include/nlohmann"
-    cp -r /usr/include/nlohmann "$PREFIX/include/"
+    mv "$PREFIX/include/nlohmann.new" "$PREFIX/include/nlohmann"
+    touch "$stamp"
 }
 
 source_version() { apt-cache showsrc "$1" | sed -n 's/^Version: //p' | head -1; }
@@ -96,7 +102,7 @@ main() {
     enable_sources
     build_freetype "$(source_version freetype)"
     build_simdjson "$(source_version simdjson)"
-    copy_nlohmann
+    copy_nlohmann "$(dpkg-query -W -f='${Version}' nlohmann-json3-dev)"
     echo "$PREFIX"
 }
 
