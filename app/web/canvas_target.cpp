@@ -9,7 +9,6 @@
 
 extern "C" {
 int orrin_canvas_open(const char* fontFile);
-void orrin_canvas_preload(const char* folder);
 int orrin_canvas_pending();
 void orrin_canvas_begin(int x, int y, int width, int height);
 void orrin_canvas_end();
@@ -37,8 +36,6 @@ bool CanvasTarget::Open(const std::string& fontFile) {
     host::Font::UseForLabels(fontFile);
     return orrin_canvas_open(fontFile.c_str()) != 0;
 }
-
-void CanvasTarget::Preload(const std::string& folder) { orrin_canvas_preload(folder.c_str()); }
 
 bool CanvasTarget::Loading() { return orrin_canvas_pending() > 0; }
 

@@ -22,13 +22,13 @@ class CanvasTarget : private screen::DrawTarget {
   public:
     // False when the page has no canvas to draw on.
     static bool Open(const std::string& fontFile);
-    // Starts reading every picture under `folder`, so none is missing from the first frames.
-    static void Preload(const std::string& folder);
-    // Whether pictures or the face are still being read.
+    // Whether the labels' face is still being read.
     static bool Loading();
 
     void Draw(const screen::Letterbox& box) { frame_.Draw(box); }
     void SetPointer(std::optional<host::Vector2> screen, bool pressed) { frame_.SetPointer(screen, pressed); }
+    // Whether the canvas shows the last frame whole: no picture of it is still being read.
+    bool whole() const { return record_.whole(); }
 
   private:
     struct Block {

@@ -33,6 +33,9 @@ class FrameRecord {
         calls_.clear();
     }
 
+    // Whether the frame on the canvas was drawn whole.
+    bool whole() const { return lastWhole_; }
+
   private:
     void Key(std::string_view text) {
         Key(text.size());

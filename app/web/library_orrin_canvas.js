@@ -7,8 +7,14 @@ var LibraryOrrinCanvas = {
     scratch: null,
     // By file; made when the canvas opens (a library's fields are written out as plain values).
     pictures: null,
-    // Unread pictures are waited for before the first frame, so it is drawn whole.
+    // Faces still loading.
     pending: 0,
+    frame: 0,
+    // A picture not drawn for this many drawn frames lets go of its raster, which it makes again from
+    // its image at once when it is drawn again, and after longer of its image too, which takes a
+    // frame or two to read again: rooms left behind do not hold their pictures.
+    keepRasterFrames: 120,
+    keepImageFrames: 600,
     face: 'OrrinLabels',
     box: [0, 0, 0, 0],
     ascents: null,
@@ -39,7 +45,7 @@ var LibraryOrrinCanvas = {
       return 'rgb(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) + ')';
     },
     load: function(file) {
-      var entry = {image: null, failed: false, raster: null, rasterWidth: 0, rasterHeight: 0};
+      var entry = {image: null, failed: false, raster: null, rasterWidth: 0, rasterHeight: 0, used: 0};
       OrrinCanvas.pictures.set(file, entry);
       var bytes;
       try {
@@ -51,14 +57,11 @@ var LibraryOrrinCanvas = {
       var type = /\.svg$/i.test(file) ? 'image/svg+xml' : /\.jpe?g$/i.test(file) ? 'image/jpeg' : 'image/png';
       var url = URL.createObjectURL(new Blob([bytes], {type: type}));
       var image = new Image();
-      OrrinCanvas.pending++;
       image.onload = function() {
-        OrrinCanvas.pending--;
         entry.image = image;
         URL.revokeObjectURL(url);
       };
       image.onerror = function() {
-        OrrinCanvas.pending--;
         entry.failed = true;
         URL.revokeObjectURL(url);
       };
@@ -81,6 +84,19 @@ var LibraryOrrinCanvas = {
       entry.rasterWidth = width;
       entry.rasterHeight = height;
       return raster;
+    },
+    forgetIdle: function() {
+      var frame = OrrinCanvas.frame;
+      OrrinCanvas.pictures.forEach(function(entry, file) {
+        if (entry.raster && entry.used < frame - OrrinCanvas.keepRasterFrames) {
+          // A canvas's pixels go at once when it has none left.
+          entry.raster.width = 0;
+          entry.raster = null;
+          entry.rasterWidth = entry.rasterHeight = 0;
+        }
+        if (entry.used < frame - OrrinCanvas.keepImageFrames && (entry.image || entry.failed))
+          OrrinCanvas.pictures.delete(file);
+      });
     },
     // `source` tinted by a colour other than white: multiplied, its own alpha kept.
     tinted: function(source, sx, sy, sw, sh, width, height, color) {
@@ -123,23 +139,6 @@ var LibraryOrrinCanvas = {
     return 1;
   },
 
-  orrin_canvas_preload__deps: ['$OrrinCanvas'],
-  orrin_canvas_preload: function(folder) {
-    if (!OrrinCanvas.pictures) return;
-    var walk = function(path) {
-      FS.readdir(path).forEach(function(name) {
-        if (name === '.' || name === '..') return;
-        var child = path + '/' + name;
-        if (FS.isDir(FS.stat(child).mode)) walk(child);
-        else if (/\.(svg|png|jpe?g)$/i.test(name) && !OrrinCanvas.pictures.has(child)) OrrinCanvas.load(child);
-      });
-    };
-    try {
-      walk(UTF8ToString(folder));
-    } catch (e) {
-    }
-  },
-
   orrin_canvas_pending__deps: ['$OrrinCanvas'],
   orrin_canvas_pending: function() { return OrrinCanvas.pending; },
 
@@ -155,7 +154,10 @@ var LibraryOrrinCanvas = {
   },
 
   orrin_canvas_end__deps: ['$OrrinCanvas'],
-  orrin_canvas_end: function() { OrrinCanvas.context.restore(); },
+  orrin_canvas_end: function() {
+    OrrinCanvas.context.restore();
+    if (++OrrinCanvas.frame % 60 === 0) OrrinCanvas.forgetIdle();
+  },
 
   orrin_canvas_clip__deps: ['$OrrinCanvas'],
   orrin_canvas_clip: function(on, x, y, width, height) {
@@ -178,6 +180,7 @@ var LibraryOrrinCanvas = {
                                  x, y, width, height, r, g, b, a, degrees, pivotX, pivotY, flipX, flipY) {
     var file = UTF8ToString(fileName);
     var entry = OrrinCanvas.pictures.get(file) || OrrinCanvas.load(file);
+    entry.used = OrrinCanvas.frame;
     if (entry.failed) return -1;
     if (!entry.image) return 0;
     if (!part || pictureWidth <= 0 || pictureHeight <= 0) {

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <iostream>
 #include <memory>
-#include <utility>
 
 #include "game_setup.h"
 #include "headless/autoplay.h"
@@ -20,13 +19,13 @@
 namespace {
 
 const char* const kContentFolder = "/content";
-const char* const kPictureFolder = "/content/Images";
 const char* const kFontFile = "/fonts/DejaVuSans.ttf";
 const char* const kNoCanvas =
     "No canvas on the page (an element with the id \"canvas\"): the game cannot be shown";
 // A longer pause (a hidden tab, a breakpoint) counts as this much, so the game does not leap.
 constexpr double kLongestFrame = 0.1;
-// How long the first frame waits for the pictures and the face before it is drawn anyway.
+// How long the page waits for the face before the first frame, and for a first frame drawn whole
+// before it shows the game anyway.
 constexpr double kLongestLoad = 3.0;
 // The autoplay runs frames for this long in each animation frame, and draws the last one.
 constexpr double kAutoplaySliceMs = 12;
@@ -39,7 +38,7 @@ struct Loop {
     bool shown = false;
 };
 
-// Whether the first frame may be drawn: the pictures are read, or have had time enough.
+// Whether the first frame may be drawn: the face is read, or has had time enough.
 bool ReadyToStart(Loop& loop, double now) {
     if (loop.started) return true;
     if (orrin::web::CanvasTarget::Loading() && now - loop.opened < kLongestLoad * 1000) return false;
@@ -54,7 +53,10 @@ EM_BOOL AnimationFrame(double now, void* data) {
     const double dt = std::clamp((now - loop.last) / 1000, 0.0, kLongestFrame);
     loop.last = now;
     loop.front->Step(static_cast<float>(dt));
-    if (!std::exchange(loop.shown, true)) orrin::web::Page::Started();
+    if (!loop.shown && (loop.front->drawnWhole() || now - loop.opened > kLongestLoad * 1000)) {
+        loop.shown = true;
+        orrin::web::Page::Started();
+    }
     return EM_TRUE;
 }
 
@@ -94,7 +96,6 @@ int main() {
     }
     if (auto audio = orrin::web::WebAudio::Open()) host::Audio::Use(std::move(audio));
     if (!orrin::web::CanvasTarget::Open(kFontFile)) host::Log::Error(kNoCanvas);
-    orrin::web::CanvasTarget::Preload(kPictureFolder);
     // The page keeps the game for as long as it is open.
     auto* game = new Game(kContentFolder, platform);
     if (!game->started()) return 1;

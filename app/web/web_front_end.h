@@ -24,6 +24,8 @@ class WebFrontEnd {
     void Step(float dt, bool draw = true);
     // The current state drawn now.
     void Draw();
+    // Whether the canvas shows the last frame whole, every picture of it read.
+    bool drawnWhole() const { return canvas_.whole(); }
 
     Game& game() { return game_; }
     const Display& display() const { return display_; }
