@@ -7,11 +7,12 @@
 #include <type_traits>
 #include <vector>
 
-namespace orrin::web {
+namespace orrin::screen {
 
 // A frame's drawing calls, kept until the frame ends so that a frame the same as the one before is
-// not drawn again: the canvas still shows it, and the browser has nothing to paint. Each call is
-// keyed by everything it draws with.
+// not drawn again, on a target that keeps its pixels between frames (the page's canvas): it still
+// shows the frame, and the device has nothing to paint. Each call is keyed by everything it draws
+// with.
 class FrameRecord {
   public:
     // `call` gives false when it could not draw everything yet (a picture still being read).
@@ -57,4 +58,4 @@ class FrameRecord {
     bool lastWhole_ = false;
 };
 
-}  // namespace orrin::web
+}  // namespace orrin::screen

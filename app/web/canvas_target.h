@@ -10,7 +10,7 @@
 
 #include "screen/draw_target.h"
 #include "screen/frame_painter.h"
-#include "web/frame_record.h"
+#include "screen/frame_record.h"
 
 namespace orrin::web {
 
@@ -55,7 +55,7 @@ class CanvasTarget : private screen::DrawTarget {
     float TopOf(const host::Rect& screen) const { return screenHeight_ - screen.y - screen.height; }
 
     screen::FramePainter frame_{*this};
-    FrameRecord record_;
+    screen::FrameRecord record_;
     float screenHeight_ = 0;
     long long frameCount_ = 0;
     std::unordered_map<std::string, Block> blocks_;
