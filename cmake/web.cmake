@@ -10,6 +10,13 @@ endif()
 add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
 
+# emcc's linking runs its JavaScript tools on the node on PATH, which finds Debian's acorn only
+# through NODE_PATH; set here, a plain `cmake --build` links too.
+set(ORRIN_NODE_MODULES /usr/share/nodejs CACHE PATH "Debian's node modules (acorn) for emcc")
+if(EXISTS ${ORRIN_NODE_MODULES}/acorn AND NOT CMAKE_CXX_LINKER_LAUNCHER)
+  set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=${ORRIN_NODE_MODULES})
+endif()
+
 # The same target names as the desktop's packages, so the libraries list their dependencies once.
 function(orrin_web_library target include)
   add_library(${target} INTERFACE IMPORTED)
