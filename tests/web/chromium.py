@@ -152,12 +152,14 @@ class Page:
         self.console = []
         self.errors = []
         self.waiters = []
+        # Why the last poll() that failed did, for the message when waiting runs out.
+        self.last_failure = ""
 
     async def call(self, method: str, **params):
         return await self.browser.call(method, self.session, **params)
 
     async def enable(self):
-        for domain in ["Page", "Runtime", "Log"]:
+        for domain in ["Page", "Runtime"]:
             await self.call(f"{domain}.enable")
 
     async def emulate(self, device: Device):
@@ -219,8 +221,9 @@ class Page:
         while True:
             try:
                 value = await self.evaluate(expression)
-            except ProtocolError:
-                # The page is between two documents (a reload).
+            except ProtocolError as error:
+                # The page may be between two documents (a reload), or not yet have what is asked.
+                self.last_failure = str(error)
                 value = None
             if value or loop.time() > deadline:
                 return value or None
@@ -234,9 +237,10 @@ class Page:
 
     async def wait_for(self, expression: str, seconds: float, what: str = ""):
         """As poll(), but running out of time is an error."""
+        self.last_failure = ""
         value = await self.poll(expression, seconds)
         if value is None:
-            raise TimeoutError(f"{what or expression}: not within {seconds} s")
+            raise TimeoutError(f"{what or expression}: not within {seconds} s {self.last_failure}".rstrip())
         return value
 
     async def wait_console(self, test, seconds: float, what: str) -> str:

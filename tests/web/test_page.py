@@ -20,8 +20,11 @@ SHOTS = Path(os.environ.get("ORRIN_WEB_SHOTS") or tempfile.mkdtemp(prefix="orrin
 AUTOPLAY_SECONDS = 300
 LOAD_SECONDS = 30
 AUTOPLAY_END = re.compile(r"^autoplay: reached Epilogue after (\d+) taps; achievements (\d+)/7$")
-# The frame the game's first scene needs before it takes a tap.
+# The first scene, and what a player taps there first.
 MENU = "MainMenu"
+NEW_GAME = "MenuUI/NewGame"
+# In every room, taking taps once the room has faded in.
+GOALS = "RoomUI/GoalsButton"
 SHORTEST_SIDE = 40
 STAGE = Path(__file__).resolve().parents[2] / "app" / "web" / "shell" / "stage.py"
 
@@ -49,14 +52,29 @@ class PageTest(unittest.IsolatedAsyncioTestCase):
     async def asyncTearDown(self):
         await self.browser.close()
 
+    async def fresh_browser(self):
+        """Another browser, with nothing stored, in place of this one."""
+        await self.browser.close()
+        self.browser = Browser()
+        await self.browser.start()
+
     async def open(self, device: Device, query: str = "?offline=1", url: str | None = None):
         page = await self.browser.new_page(device)
         await page.goto((url or server.url) + query)
-        await page.wait_for(f"window.orrin && orrin.scene() === '{MENU}'", LOAD_SECONDS, "the menu")
+        await self.wait_for_menu(page)
         return page
+
+    async def wait_for_menu(self, page):
+        """Until the menu takes a tap on NEW GAME."""
+        await page.wait_for(f"window.orrin && orrin.ready({json.dumps(NEW_GAME)}) === null", LOAD_SECONDS, "the menu")
 
     async def shot(self, page, name: str):
         await page.screenshot(SHOTS / f"{name}.png")
+
+    async def shot_in_room(self, page, name: str):
+        """A screenshot once the room has faded in."""
+        await page.wait_for(f"orrin.ready({json.dumps(GOALS)}) === null", LOAD_SECONDS, "the room")
+        await self.shot(page, name)
 
     def assertNoUncaughtError(self, page):
         self.assertEqual(page.errors, [], "uncaught errors in the page")
@@ -65,27 +83,29 @@ class PageTest(unittest.IsolatedAsyncioTestCase):
 class Autoplay(PageTest):
     async def test_the_walkthrough_in_the_page_reaches_the_epilogue_with_every_achievement(self):
         page = await self.open(DESKTOP, "?autoplay=1")
-        line = await page.wait_console(AUTOPLAY_END.match, AUTOPLAY_SECONDS, "autoplay: reached Epilogue")
+        # Its closing line, reached or stuck, is the only one so started.
+        line = await page.wait_console(lambda text: text.startswith("autoplay: "), AUTOPLAY_SECONDS, "autoplay: ...")
         await self.shot(page, "autoplay-epilogue")
-        self.assertEqual(AUTOPLAY_END.match(line).group(2), "7", "\n".join(page.console[-20:]))
+        ending = AUTOPLAY_END.match(line)
+        self.assertTrue(ending and ending.group(2) == "7", "\n".join(page.console[-20:]))
         self.assertNoUncaughtError(page)
 
 
 class Touch(PageTest):
     async def test_a_new_game_by_touch_plays_into_the_kitchen_on_a_phone_and_a_tablet(self):
-        steps = steps_between(walkthrough(CONTENT), "MenuUI/NewGame", "Kitchen")
+        steps = steps_between(walkthrough(CONTENT), NEW_GAME, "Kitchen")
         for device in [PHONE, TABLET]:
             with self.subTest(device.name):
+                await self.fresh_browser()
                 page = await self.open(device)
                 await self.shot(page, f"{device.name}-menu")
-                player = TouchPlayer(page)
+                player = TouchPlayer(page, SHOTS / f"{device.name}-stuck.png")
                 await player.play(steps[:2])
-                await self.shot(page, f"{device.name}-bedroom")
+                await self.shot_in_room(page, f"{device.name}-bedroom")
                 await player.play(steps[2:])
-                await self.shot(page, f"{device.name}-kitchen")
+                await self.shot_in_room(page, f"{device.name}-kitchen")
                 self.assertEqual(await player.scene(), "Kitchen")
                 self.assertNoUncaughtError(page)
-                await page.call("Page.close")
 
     async def test_touch_drags_and_pinches_move_nothing_of_the_page(self):
         page = await self.open(PHONE)
@@ -114,11 +134,12 @@ class Touch(PageTest):
         self.assertEqual(await page.evaluate("orrin.scene()"), MENU)
 
 
-# Reloads the page as soon as the page has asked IndexedDB for this many more writes (sessionStorage
-# "orrin-test-reload-after-writes"), so the reload lands while a save is being stored.
+# Reloads the page as soon as it has asked IndexedDB for as many more writes as sessionStorage's
+# RELOAD_KEY says, so the reload lands while a save is being stored; RELOAD_KEY-done says it did.
+RELOAD_KEY = "orrin-test-reload-after-writes"
 RELOAD_MID_SAVE = """
 (() => {
-  const key = "orrin-test-reload-after-writes";
+  const key = "@RELOAD_KEY@";
   for (const name of ["put", "delete"]) {
     const original = IDBObjectStore.prototype[name];
     IDBObjectStore.prototype[name] = function (...args) {
@@ -135,14 +156,14 @@ RELOAD_MID_SAVE = """
     };
   }
 })();
-"""
+""".replace("@RELOAD_KEY@", RELOAD_KEY)
 STORED_FILES = """
 new Promise((resolve, reject) => {
-  const open = indexedDB.open("/data");
+  const open = indexedDB.open("orrin");
   open.onerror = () => reject(open.error);
   open.onsuccess = () => {
     const files = {};
-    const cursor = open.result.transaction("FILE_DATA").objectStore("FILE_DATA").openCursor();
+    const cursor = open.result.transaction("files").objectStore("files").openCursor();
     cursor.onerror = () => reject(cursor.error);
     cursor.onsuccess = () => {
       const entry = cursor.result;
@@ -153,8 +174,10 @@ new Promise((resolve, reject) => {
   };
 })
 """
-SAVE_FILE = re.compile(r"^/data/orrin_[A-Za-z0-9]+$")
-DOORS = {"Kitchen": ("BedroomDoor", "Bedroom"), "Bedroom": ("KitchenDoor", "Kitchen")}
+# The save set's files, by their names in the data folder; not its temporaries (".genN").
+SAVE_FILE = re.compile(r"^orrin_[A-Za-z0-9]+$")
+# A room is saved as it is left: the game continues in the room whose door was taken.
+SAVED_ROOM, DOOR, NEXT_ROOM = "Bedroom", "KitchenDoor", "Kitchen"
 # After the first write of a save, midway, and after its last.
 WRITES_BEFORE_RELOAD = [1, 3, 6, 40]
 
@@ -163,41 +186,47 @@ class Saves(PageTest):
     async def test_a_reload_after_a_door_continues_in_the_saved_room_and_one_mid_save_keeps_a_whole_save(self):
         page = await self.open(PHONE)
         await page.call("Page.addScriptToEvaluateOnNewDocument", source=RELOAD_MID_SAVE)
-        player = TouchPlayer(page)
-        await player.play(steps_between(walkthrough(CONTENT), "MenuUI/NewGame", "Kitchen"))
-        await self.continue_after_reload(page, player, {"Kitchen"})
-        await self.shot(page, "phone-kitchen-continued")
+        player = TouchPlayer(page, SHOTS / "saves-stuck.png")
+        await player.play(steps_between(walkthrough(CONTENT), NEW_GAME, NEXT_ROOM))
+        await self.continue_after_reload(page, player)
+        await self.shot_in_room(page, "phone-bedroom-continued")
         reloaded_mid_save = 0
         for writes in WRITES_BEFORE_RELOAD:
             with self.subTest(writes=writes):
-                room = await player.scene()
-                door, next_room = DOORS[room]
-                await page.evaluate(f"sessionStorage.setItem('orrin-test-reload-after-writes', '{writes}')")
-                await player.tap(door, settle=False)
-                await page.poll("sessionStorage.getItem('orrin-test-reload-after-writes-done')", 10)
-                await page.poll(f"window.orrin && orrin.scene() === '{MENU}'", LOAD_SECONDS)
-                if await page.evaluate("sessionStorage.getItem('orrin-test-reload-after-writes-done')"):
-                    reloaded_mid_save += 1
-                else:
-                    await player.expect_scene(next_room)
-                    await page.reload()
-                await page.evaluate("sessionStorage.clear()")
-                await self.assertWholeSave(page)
-                await self.continue_after_reload(page, player, {room, next_room})
+                await page.evaluate(f"sessionStorage.setItem('{RELOAD_KEY}', '{writes}')")
+                await player.tap(DOOR, settle=False)
+                # The page reloads in the middle of the save, or the save had fewer writes and the
+                # game went on into the next room.
+                outcome = await page.wait_for(
+                    f"sessionStorage.getItem('{RELOAD_KEY}-done') || (window.orrin && orrin.scene() === '{NEXT_ROOM}' && 'moved')",
+                    LOAD_SECONDS,
+                    "a reload or the next room",
+                )
+                reloaded_mid_save += outcome != "moved"
+                await self.continue_after_reload(page, player)
+        print(f"\nreloads in the middle of a save: {reloaded_mid_save} of {len(WRITES_BEFORE_RELOAD)}", file=sys.stderr)
         self.assertGreater(reloaded_mid_save, 0, "no reload landed in the middle of a save")
+        # The bedroom's fixes were kept: its door to the kitchen opens.
+        await player.tap(DOOR)
+        await player.expect_scene(NEXT_ROOM)
         self.assertNoUncaughtError(page)
 
-    async def continue_after_reload(self, page, player, rooms: set[str]):
-        if await player.scene() != MENU:
+    async def continue_after_reload(self, page, player):
+        """Reloads unless the page just did, checks what is stored, and continues in the saved room."""
+        if await page.poll(f"orrin.scene() !== '{MENU}'", 0):
             await page.reload()
-        await page.wait_for(f"orrin.scene() === '{MENU}'", LOAD_SECONDS, "the menu after a reload")
+        await self.wait_for_menu(page)
+        await page.evaluate("sessionStorage.clear()")
+        await self.assertWholeSave(page)
         await player.tap("MenuUI/Continue")
-        await page.wait_for(f"{json.dumps(sorted(rooms))}.includes(orrin.scene())", LOAD_SECONDS, f"one of {rooms}")
+        await player.expect_scene(SAVED_ROOM)
+        # Whatever the room says on entering is read first.
+        await player.advance()
 
     async def assertWholeSave(self, page):
         files = await page.evaluate(STORED_FILES)
         saved = {name: text for name, text in files.items() if SAVE_FILE.match(name)}
-        self.assertIn("/data/orrin_gameData", saved, sorted(files))
+        self.assertIn("orrin_gameData", saved, sorted(files))
         for name, text in saved.items():
             try:
                 json.loads(text)
@@ -215,7 +244,7 @@ class Portrait(PageTest):
                 await self.shot(page, f"{device.name}-portrait")
                 self.assertEqual(await self.on_top(page), "turn")
                 await page.emulate(device)
-                await page.wait_for(f"orrin.scene() === '{MENU}'", LOAD_SECONDS, "the menu")
+                await self.wait_for_menu(page)
                 await page.frames(2)
                 await self.shot(page, f"{device.name}-landscape")
                 self.assertEqual(await self.on_top(page), "canvas")
@@ -247,7 +276,7 @@ class Offline(PageTest):
             await page.wait_for(f"caches.keys().then(k => k.length === 1 && k[0] !== {json.dumps(first[0])})", 30, "the new bundle's cache alone")
             self.assertEqual(own.stop(), 0)
             await page.reload()
-            await page.wait_for(f"orrin.scene() === '{MENU}'", LOAD_SECONDS, "the menu with no server")
+            await self.wait_for_menu(page)
             await self.shot(page, "phone-offline-menu")
             self.assertIn("the next build", await page.evaluate("fetch('orrin.js').then(r => r.text())"))
             self.assertNoUncaughtError(page)
@@ -272,7 +301,7 @@ class Offline(PageTest):
 class TapTargets(PageTest):
     async def test_every_tap_target_on_a_phone_is_at_least_40_css_px_on_its_short_side(self):
         page = await self.open(PHONE)
-        player = TouchPlayer(page)
+        player = TouchPlayer(page, SHOTS / "tap-targets-stuck.png")
         await player.play(walkthrough(CONTENT))
         smallest = {}
         for target in player.targets:

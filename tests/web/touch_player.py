@@ -13,6 +13,12 @@ SCENE_SECONDS = 30
 # A text box opens a moment after the tap that asks for it.
 TEXT_BOX_SECONDS = 1.5
 MOST_ADVANCE_TAPS = 40
+# The platform's overlay, over every scene: a badge popup waits for its button; the sign-in prompt
+# and the locked-game warning go with a tap on the darkened screen around them.
+BADGE_CONTINUE = "QuorbitOverlay/BadgePopup/ContinueButton"
+DARKENER = "QuorbitOverlay/OverlayFade"
+# Into the darkened screen from its bottom left corner, clear of the popups.
+CORNER_INSET = 12
 
 
 class Stuck(Exception):
@@ -45,8 +51,11 @@ def steps_between(steps: list[dict], first_tap: str, last_scene: str) -> list[di
 
 
 class TouchPlayer:
-    def __init__(self, page: Page):
+    """`stuck_shot`: where a screenshot of the page goes when a step gets stuck."""
+
+    def __init__(self, page: Page, stuck_shot: Path | None = None):
         self.page = page
+        self.stuck_shot = stuck_shot
         self.targets: list[Target] = []
         self.taps = 0
 
@@ -56,12 +65,36 @@ class TouchPlayer:
     async def expect_scene(self, name: str, seconds: float = SCENE_SECONDS):
         await self.page.wait_for(f"window.orrin && orrin.scene() === {json.dumps(name)}", seconds, f"scene {name}")
 
-    async def tap(self, path: str, settle: bool = True):
-        """Once the page says `path` would take it; `settle`: and lets the page hear it."""
+    async def tap(self, path: str, settle: bool = True, still_wanted: str = "true"):
+        """Once the page says `path` would take it (the overlay's popups cleared first), unless
+        `still_wanted` turns false first; `settle`: and lets the page hear it."""
         quoted = json.dumps(path)
-        if not await self.page.poll(f"orrin.ready({quoted}) === null", READY_SECONDS):
-            raise Stuck(f"{path} in {await self.scene()}: {await self.page.evaluate(f'orrin.ready({quoted})')}")
-        await self.touch(path, settle)
+        loop = asyncio.get_running_loop()
+        deadline = loop.time() + READY_SECONDS
+        while True:
+            why = await self.page.evaluate(f"orrin.ready({quoted})")
+            if why is None:
+                return await self.touch(path, settle)
+            if not await self.page.evaluate(still_wanted):
+                return
+            if loop.time() > deadline:
+                raise Stuck(f"{path} in {await self.scene()}: {why}")
+            if not await self.clear_overlay(why):
+                await asyncio.sleep(0.05)
+
+    async def clear_overlay(self, why: str) -> bool:
+        """Closes what the overlay shows over the game, as a player would; whether it did."""
+        if await self.page.evaluate(f"orrin.ready({json.dumps(BADGE_CONTINUE)}) === null"):
+            await self.touch(BADGE_CONTINUE)
+            return True
+        if DARKENER not in why:
+            return False
+        shade = await self.page.evaluate(f"orrin.rect({json.dumps(DARKENER)})")
+        if not shade:
+            return False
+        await self.page.tap(shade["x"] + CORNER_INSET, shade["y"] + shade["h"] - CORNER_INSET)
+        await self.page.frames(2)
+        return True
 
     async def touch(self, path: str, settle: bool = True):
         quoted = json.dumps(path)
@@ -82,16 +115,7 @@ class TouchPlayer:
         for _ in range(MOST_ADVANCE_TAPS):
             if box is None:
                 return
-            # Either the box takes the tap, or it has closed by itself.
-            state = await self.page.poll(
-                "(() => { const b = orrin.textBox(); return !b ? 'closed' : orrin.ready(b) === null ? b : ''; })()",
-                READY_SECONDS,
-            )
-            if not state:
-                raise Stuck(f"the text box {box} would not take a tap: {await self.page.evaluate(f'orrin.ready({json.dumps(box)})')}")
-            if state == "closed":
-                return
-            await self.touch(state)
+            await self.tap(box, still_wanted=f"orrin.textBox() === {json.dumps(box)}")
             box = await self.page.evaluate("orrin.textBox()")
         raise Stuck(f"the text box was still open after {MOST_ADVANCE_TAPS} taps")
 
@@ -100,6 +124,8 @@ class TouchPlayer:
             try:
                 await self.step(step)
             except (Stuck, TimeoutError) as error:
+                if self.stuck_shot:
+                    await self.page.screenshot(self.stuck_shot)
                 raise Stuck(f"step {number} {json.dumps(step)}: {error}") from error
 
     async def step(self, step: dict):
