@@ -7,6 +7,8 @@
 # bundle to put on a web server (about 7% smaller gzipped). BUILD_DIR defaults to build-web
 # (build-web-release with --release) in the checkout.
 set -euo pipefail
+# Everything but the bundle's folder goes to stderr.
+exec 3>&1 1>&2
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="" type=Release suffix=""
@@ -36,4 +38,4 @@ fi
 cmake --build "$build" -j"$jobs" >&2
 bundle="$build/bundle"
 [ -f "$ROOT/app/web/shell/stage.py" ] && python3 "$ROOT/app/web/shell/stage.py" "$bundle" >&2
-echo "$bundle"
+echo "$bundle" >&3

@@ -4,6 +4,8 @@
 # per package version into a cache folder shared by every checkout; prints that folder's prefix.
 #   scripts/web-deps.sh [PREFIX]     default: ${XDG_CACHE_HOME:-~/.cache}/orrin/web-deps
 set -euo pipefail
+# Everything but the prefix goes to stderr.
+exec 3>&1 1>&2
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PREFIX="${1:-${ORRIN_WEB_DEPS:-${XDG_CACHE_HOME:-$HOME/.cache}/orrin/web-deps}}"
@@ -103,7 +105,7 @@ main() {
     build_freetype "$(source_version freetype)"
     build_simdjson "$(source_version simdjson)"
     copy_nlohmann "$(dpkg-query -W -f='${Version}' nlohmann-json3-dev)"
-    echo "$PREFIX"
+    echo "$PREFIX" >&3
 }
 
 main
