@@ -19,6 +19,7 @@ from game_server import GameServer  # noqa: E402
 LOADS = 5
 FRAME_SECONDS = 5
 MENU = "MainMenu"
+NEW_GAME = "MenuUI/NewGame"
 MODULE_FILES = ["orrin.wasm", "orrin.js", "orrin.data"]
 
 # Time spent in each animation-frame callback: the game's frame is one.
@@ -65,6 +66,28 @@ def process_memory_mb(pid: int) -> float:
     return float("nan")
 
 
+async def frame_cpu(page) -> dict:
+    """Over FRAME_SECONDS of play as it stands: the time in each animation-frame callback (the
+    game's frame is one) and the main thread's busy time, both a frame."""
+    before = await metrics(page)
+    await page.evaluate("orrinFrameTimes.length = 0")
+    await asyncio.sleep(FRAME_SECONDS)
+    after = await metrics(page)
+    times = await page.evaluate("orrinFrameTimes")
+    frames = max(1, len(times))
+    return {
+        "frames": len(times),
+        "mean": statistics.fmean(times) if times else float("nan"),
+        "p95": statistics.quantiles(times, n=20)[18] if len(times) > 20 else float("nan"),
+        "tasks": (after["TaskDuration"] - before["TaskDuration"]) * 1000 / frames,
+    }
+
+
+async def renderer_memory_mb(browser) -> float:
+    processes = await browser.call("SystemInfo.getProcessInfo")
+    return sum(process_memory_mb(p["id"]) for p in processes["processInfo"] if p["type"] == "renderer")
+
+
 async def frames_and_memory(url: str) -> dict:
     browser = Browser()
     await browser.start()
@@ -72,27 +95,25 @@ async def frames_and_memory(url: str) -> dict:
         page = await browser.new_page(PHONE)
         await page.call("Page.addScriptToEvaluateOnNewDocument", source=FRAME_TIMER)
         await page.call("Performance.enable")
+        empty = await renderer_memory_mb(browser)
         await page.goto(url)
-        await page.wait_for(f"window.orrin && orrin.scene() === '{MENU}'", 60, "the menu")
-        await asyncio.sleep(1)
-        before = await metrics(page)
-        await page.evaluate("orrinFrameTimes.length = 0")
-        await asyncio.sleep(FRAME_SECONDS)
-        after = await metrics(page)
-        times = await page.evaluate("orrinFrameTimes")
+        await page.wait_for(f"window.orrin && orrin.ready('{NEW_GAME}') === null", 60, "the menu")
+        menu = await frame_cpu(page)
+        point = await page.evaluate(f"orrin.where('{NEW_GAME}')")
+        await page.tap(point["x"], point["y"])
+        await page.wait_for("orrin.scene() === 'Bedroom'", 60, "the bedroom")
+        # Past the fade in, with the room's first words on screen.
+        await asyncio.sleep(2)
+        room = await frame_cpu(page)
+        heap = (await metrics(page))["JSHeapUsedSize"]
         wasm = await page.evaluate("window.Module && Module.HEAP8 ? Module.HEAP8.length : 0")
-        processes = await browser.call("SystemInfo.getProcessInfo")
-        renderers = [p["id"] for p in processes["processInfo"] if p["type"] == "renderer"]
-        frames = max(1, len(times))
         return {
-            "frames": len(times),
-            "callback_mean": statistics.fmean(times) if times else float("nan"),
-            "callback_p95": statistics.quantiles(times, n=20)[18] if len(times) > 20 else float("nan"),
-            "task_per_frame": (after["TaskDuration"] - before["TaskDuration"]) * 1000 / frames,
-            "script_per_frame": (after["ScriptDuration"] - before["ScriptDuration"]) * 1000 / frames,
-            "js_heap_mb": after["JSHeapUsedSize"] / 2**20,
+            "menu": menu,
+            "room": room,
+            "js_heap_mb": heap / 2**20,
             "wasm_mb": wasm / 2**20,
-            "renderer_pss_mb": sum(process_memory_mb(pid) for pid in renderers),
+            "renderer_pss_mb": await renderer_memory_mb(browser),
+            "empty_pss_mb": empty,
         }
     finally:
         await browser.close()
@@ -111,11 +132,14 @@ async def measure(url: str):
     print(f"page load to the menu's first frame, from the offline cache: median {statistics.median(warm):.0f} ms,"
           f" max {max(warm):.0f} ms")
     f = await frames_and_memory(url)
-    print(f"frame CPU in the menu on the phone ({f['frames']} frames in {FRAME_SECONDS} s):"
-          f" animation-frame callback mean {f['callback_mean']:.2f} ms, p95 {f['callback_p95']:.2f} ms;"
-          f" main-thread tasks {f['task_per_frame']:.2f} ms a frame (script {f['script_per_frame']:.2f} ms)")
-    print(f"memory: JS heap {f['js_heap_mb']:.1f} MB, wasm memory {f['wasm_mb']:.1f} MB,"
-          f" renderer process PSS {f['renderer_pss_mb']:.1f} MB")
+    for where in ["menu", "room"]:
+        c = f[where]
+        print(f"frame CPU on the phone, {'the menu' if where == 'menu' else 'the bedroom'} ({c['frames']} frames in"
+              f" {FRAME_SECONDS} s): animation-frame callback mean {c['mean']:.2f} ms, p95 {c['p95']:.2f} ms;"
+              f" main-thread tasks {c['tasks']:.2f} ms a frame")
+    print(f"memory in the bedroom: JS heap {f['js_heap_mb']:.1f} MB, wasm memory {f['wasm_mb']:.1f} MB;"
+          f" renderer process PSS {f['renderer_pss_mb']:.1f} MB, {f['renderer_pss_mb'] - f['empty_pss_mb']:.1f} MB"
+          f" over the same renderer on an empty page ({f['empty_pss_mb']:.1f} MB)")
 
 
 def main() -> int:
