@@ -84,9 +84,8 @@ int main() {
     StartServices(orrin::web::Storage::kFolder);
     // The browser's console is the log; a file in the data folder would be sent with every line.
     host::Log::SetFile("");
-    // Until the platform comes to the page, the game plays as --offline does.
     PlatformOptions platform;
-    platform.offline = true;
+    platform.offline = orrin::web::Page::Flag("offline");
     const bool autoplay = orrin::web::Page::Flag("autoplay");
     // The walkthrough taps the links too; nobody wants tabs opening under it.
     if (autoplay) {
