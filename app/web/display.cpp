@@ -10,6 +10,9 @@ namespace orrin::web {
 
 namespace {
 
+// A CSS pixel is a 96th of an inch, however many device pixels it takes.
+constexpr float kCssPixelsPerInch = 96;
+
 struct Measured {
     float width, height, ratio, top, right, bottom, left;
 };
@@ -41,6 +44,7 @@ void Display::Refit() {
     safeArea_ = safe;
     host::Screen::SetResolution(box.width, box.height);
     host::Screen::SetSafeArea(safe);
+    host::Screen::SetDpi(kCssPixelsPerInch * page.ratio);
 }
 
 }  // namespace orrin::web
