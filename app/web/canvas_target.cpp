@@ -12,6 +12,7 @@ int orrin_canvas_open(const char* fontFile);
 int orrin_canvas_pending();
 void orrin_canvas_begin(int x, int y, int width, int height);
 void orrin_canvas_end();
+void orrin_canvas_sweep();
 void orrin_canvas_clip(int on, float x, float y, float width, float height);
 void orrin_canvas_fill(float x, float y, float width, float height, float r, float g, float b, float a);
 int orrin_canvas_picture(const char* file, float pictureWidth, float pictureHeight, int part, float partX,
@@ -56,6 +57,7 @@ void CanvasTarget::End() {
     });
     // A face still loading changes how the same labels look.
     record_.Play(Loading());
+    orrin_canvas_sweep();
     ++frameCount_;
     std::erase_if(blocks_,
                   [&](const auto& item) { return frameCount_ - item.second.lastUsed > kKeepFrames; });

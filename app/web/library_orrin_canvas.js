@@ -9,12 +9,14 @@ var LibraryOrrinCanvas = {
     pictures: null,
     // Faces still loading.
     pending: 0,
+    // Counts the frames drawn; a frame the same as the last is not drawn, and its pictures stay in use.
     frame: 0,
-    // A picture not drawn for this many drawn frames lets go of its raster, which it makes again from
+    lastSweep: 0,
+    // A picture off the screen for this many seconds lets go of its raster, which it makes again from
     // its image at once when it is drawn again, and after longer of its image too, which takes a
     // frame or two to read again: rooms left behind do not hold their pictures.
-    keepRasterFrames: 120,
-    keepImageFrames: 600,
+    keepRasterSeconds: 5,
+    keepImageSeconds: 30,
     face: 'OrrinLabels',
     box: [0, 0, 0, 0],
     ascents: null,
@@ -45,7 +47,7 @@ var LibraryOrrinCanvas = {
       return 'rgb(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) + ')';
     },
     load: function(file) {
-      var entry = {image: null, failed: false, raster: null, rasterWidth: 0, rasterHeight: 0, used: 0};
+      var entry = {image: null, failed: false, raster: null, rasterWidth: 0, rasterHeight: 0, frame: 0, seen: 0};
       OrrinCanvas.pictures.set(file, entry);
       var bytes;
       try {
@@ -85,16 +87,20 @@ var LibraryOrrinCanvas = {
       entry.rasterHeight = height;
       return raster;
     },
-    forgetIdle: function() {
-      var frame = OrrinCanvas.frame;
+    forgetIdle: function(now) {
       OrrinCanvas.pictures.forEach(function(entry, file) {
-        if (entry.raster && entry.used < frame - OrrinCanvas.keepRasterFrames) {
+        // On the canvas now.
+        if (entry.frame === OrrinCanvas.frame) {
+          entry.seen = now;
+          return;
+        }
+        if (entry.raster && now - entry.seen > OrrinCanvas.keepRasterSeconds * 1000) {
           // A canvas's pixels go at once when it has none left.
           entry.raster.width = 0;
           entry.raster = null;
           entry.rasterWidth = entry.rasterHeight = 0;
         }
-        if (entry.used < frame - OrrinCanvas.keepImageFrames && (entry.image || entry.failed))
+        if (now - entry.seen > OrrinCanvas.keepImageSeconds * 1000 && (entry.image || entry.failed))
           OrrinCanvas.pictures.delete(file);
       });
     },
@@ -145,6 +151,7 @@ var LibraryOrrinCanvas = {
   orrin_canvas_begin__deps: ['$OrrinCanvas'],
   orrin_canvas_begin: function(x, y, width, height) {
     var canvas = OrrinCanvas.canvas, context = OrrinCanvas.context;
+    OrrinCanvas.frame++;
     context.setTransform(1, 0, 0, 1, 0, 0);
     context.globalAlpha = 1;
     context.fillStyle = '#000';
@@ -154,9 +161,15 @@ var LibraryOrrinCanvas = {
   },
 
   orrin_canvas_end__deps: ['$OrrinCanvas'],
-  orrin_canvas_end: function() {
-    OrrinCanvas.context.restore();
-    if (++OrrinCanvas.frame % 60 === 0) OrrinCanvas.forgetIdle();
+  orrin_canvas_end: function() { OrrinCanvas.context.restore(); },
+
+  // Once a frame, drawn or not.
+  orrin_canvas_sweep__deps: ['$OrrinCanvas'],
+  orrin_canvas_sweep: function() {
+    var now = performance.now();
+    if (now - OrrinCanvas.lastSweep < 1000) return;
+    OrrinCanvas.lastSweep = now;
+    OrrinCanvas.forgetIdle(now);
   },
 
   orrin_canvas_clip__deps: ['$OrrinCanvas'],
@@ -180,7 +193,8 @@ var LibraryOrrinCanvas = {
                                  x, y, width, height, r, g, b, a, degrees, pivotX, pivotY, flipX, flipY) {
     var file = UTF8ToString(fileName);
     var entry = OrrinCanvas.pictures.get(file) || OrrinCanvas.load(file);
-    entry.used = OrrinCanvas.frame;
+    entry.frame = OrrinCanvas.frame;
+    entry.seen = performance.now();
     if (entry.failed) return -1;
     if (!entry.image) return 0;
     if (!part || pictureWidth <= 0 || pictureHeight <= 0) {
