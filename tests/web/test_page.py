@@ -23,8 +23,9 @@ AUTOPLAY_END = re.compile(r"^autoplay: reached Epilogue after (\d+) taps; achiev
 # The first scene, and what a player taps there first.
 MENU = "MainMenu"
 NEW_GAME = "MenuUI/NewGame"
-# In every room, taking taps once the room has faded in.
+# In every room; what stands in its way while the room is still coming in.
 GOALS = "RoomUI/GoalsButton"
+ARRIVING = ["not shown", "the next scene is loading", "the screen is fading"]
 SHORTEST_SIDE = 40
 STAGE = Path(__file__).resolve().parents[2] / "app" / "web" / "shell" / "stage.py"
 
@@ -73,7 +74,7 @@ class PageTest(unittest.IsolatedAsyncioTestCase):
 
     async def shot_in_room(self, page, name: str):
         """A screenshot once the room has faded in."""
-        await page.wait_for(f"orrin.ready({json.dumps(GOALS)}) === null", LOAD_SECONDS, "the room")
+        await page.wait_for(f"!{json.dumps(ARRIVING)}.includes(orrin.ready({json.dumps(GOALS)}))", LOAD_SECONDS, "the room")
         await self.shot(page, name)
 
     def assertNoUncaughtError(self, page):
