@@ -13,6 +13,10 @@ ANNOUNCEMENT = re.compile(r"^web: the game at (http://127\.0\.0\.1:\d+/play/)$")
 
 
 class GameServer:
+    # What the program takes for its data folder, and the line it says it answers with.
+    DATA_OPTION = "--data-dir"
+    ANNOUNCEMENT = ANNOUNCEMENT
+
     def __init__(self, orrin: str, content: str, bundle: str):
         self.command = [orrin, "--content", content, "--web", "--web-bundle", bundle, "--port", "0"]
         self.data = None
@@ -22,17 +26,17 @@ class GameServer:
     def start(self) -> str:
         self.data = tempfile.mkdtemp(prefix="orrin-web-data-")
         self.process = subprocess.Popen(
-            [*self.command, "--data-dir", self.data],
+            [*self.command, self.DATA_OPTION, self.data],
             stdout=subprocess.PIPE,
             stderr=subprocess.DEVNULL,
             text=True,
         )
         ready, _, _ = select.select([self.process.stdout], [], [], START_SECONDS)
         line = self.process.stdout.readline().strip() if ready else ""
-        match = ANNOUNCEMENT.match(line)
+        match = self.ANNOUNCEMENT.match(line)
         if not match:
             self.stop()
-            raise RuntimeError(f"orrin --web did not announce the game within {START_SECONDS} s: {line!r}")
+            raise RuntimeError(f"{self.command[0]} did not announce itself within {START_SECONDS} s: {line!r}")
         self.url = match.group(1)
         return self.url
 

@@ -27,6 +27,13 @@ NEW_GAME = "MenuUI/NewGame"
 GOALS = "RoomUI/GoalsButton"
 ARRIVING = ["not shown", "the next scene is loading", "the screen is fading"]
 SHORTEST_SIDE = 40
+# Tap targets a player needs that the walkthrough does not tap.
+ALSO_MEASURED = (
+    "MenuUI/Continue",
+    "RoomUI/MenuButton",
+    "AudioManager/MuteButton",
+    "QuorbitOverlay/QuorbitButtonSlot/QuorbitButton",
+)
 STAGE = Path(__file__).resolve().parents[2] / "app" / "web" / "shell" / "stage.py"
 
 server: GameServer | None = None
@@ -302,7 +309,7 @@ class Offline(PageTest):
 class TapTargets(PageTest):
     async def test_every_tap_target_on_a_phone_is_at_least_40_css_px_on_its_short_side(self):
         page = await self.open(PHONE)
-        player = TouchPlayer(page, SHOTS / "tap-targets-stuck.png")
+        player = TouchPlayer(page, SHOTS / "tap-targets-stuck.png", ALSO_MEASURED)
         await player.play(walkthrough(CONTENT))
         smallest = {}
         for target in player.targets:

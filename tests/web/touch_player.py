@@ -51,11 +51,13 @@ def steps_between(steps: list[dict], first_tap: str, last_scene: str) -> list[di
 
 
 class TouchPlayer:
-    """`stuck_shot`: where a screenshot of the page goes when a step gets stuck."""
+    """`stuck_shot`: where a screenshot of the page goes when a step gets stuck; `watched`: tap
+    targets measured after each step while they would take a tap, tapped or not."""
 
-    def __init__(self, page: Page, stuck_shot: Path | None = None):
+    def __init__(self, page: Page, stuck_shot: Path | None = None, watched: tuple[str, ...] = ()):
         self.page = page
         self.stuck_shot = stuck_shot
+        self.watched = watched
         self.targets: list[Target] = []
         self.taps = 0
 
@@ -123,10 +125,20 @@ class TouchPlayer:
         for number, step in enumerate(steps):
             try:
                 await self.step(step)
+                await self.measure_watched()
             except (Stuck, TimeoutError) as error:
                 if self.stuck_shot:
                     await self.page.screenshot(self.stuck_shot)
                 raise Stuck(f"step {number} {json.dumps(step)}: {error}") from error
+
+    async def measure_watched(self):
+        if not self.watched:
+            return
+        found = await self.page.evaluate(
+            f"{json.dumps(list(self.watched))}.filter(p => orrin.ready(p) === null).map(p => [p, orrin.rect(p)]).filter(e => e[1])"
+        )
+        scene = await self.scene()
+        self.targets += [Target(path, scene, box["w"], box["h"]) for path, box in found]
 
     async def step(self, step: dict):
         if "tap" in step:
