@@ -12,6 +12,7 @@
 #include "host/log.h"
 #include "web/canvas_target.h"
 #include "web/page.h"
+#include "web/page_platform.h"
 #include "web/storage.h"
 #include "web/web_audio.h"
 #include "web/web_front_end.h"
@@ -112,6 +113,7 @@ int main() {
         front->Draw();
         return code;
     }
+    orrin::web::PagePlatform::Start(*game, front->display());
     auto* loop = new Loop{front, 0, emscripten_get_now(), false};
     emscripten_request_animation_frame_loop(AnimationFrame, loop);
     return 0;
