@@ -95,6 +95,8 @@ async def frames_and_memory(url: str) -> dict:
         page = await browser.new_page(PHONE)
         await page.call("Page.addScriptToEvaluateOnNewDocument", source=FRAME_TIMER)
         await page.call("Performance.enable")
+        # A page of the same site first, so the same renderer process is measured with and without the game.
+        await page.goto(url.split("/play/")[0] + "/health")
         empty = await renderer_memory_mb(browser)
         await page.goto(url)
         await page.wait_for(f"window.orrin && orrin.ready('{NEW_GAME}') === null", 60, "the menu")
@@ -139,7 +141,7 @@ async def measure(url: str):
               f" main-thread tasks {c['tasks']:.2f} ms a frame")
     print(f"memory in the bedroom: JS heap {f['js_heap_mb']:.1f} MB, wasm memory {f['wasm_mb']:.1f} MB;"
           f" renderer process PSS {f['renderer_pss_mb']:.1f} MB, {f['renderer_pss_mb'] - f['empty_pss_mb']:.1f} MB"
-          f" over the same renderer on an empty page ({f['empty_pss_mb']:.1f} MB)")
+          f" over the same site's renderer on a text page ({f['empty_pss_mb']:.1f} MB)")
 
 
 def main() -> int:
