@@ -13,7 +13,7 @@
 
 extern "C" {
 int orrin_fetch_start(const char* url, const char* body, int bodyLength, int hasBody, const char* headers,
-                      int connectTimeoutMs, int transferTimeoutMs, int maxBytes);
+                      int transferTimeoutMs, int maxBytes);
 int orrin_fetch_done(int id);
 int orrin_fetch_status(int id);
 // The three below return memory the caller frees; the failure is null when there is none.
@@ -60,7 +60,6 @@ int StartFetch(const std::string& url, const std::optional<std::string>& body,
     const int maxBytes = static_cast<int>(std::min<size_t>(settings.maxResponseBytes, 1u << 30));
     return orrin_fetch_start(url.c_str(), body ? body->data() : "", body ? static_cast<int>(body->size()) : 0,
                              body ? 1 : 0, HeaderLines(headers).c_str(),
-                             static_cast<int>(settings.connectTimeoutMs),
                              static_cast<int>(settings.transferTimeoutMs), maxBytes);
 }
 

@@ -25,7 +25,6 @@ var LibraryOrrinFetch = {
       return reader.read().then(step);
     },
     finish: function(transfer, failure) {
-      clearTimeout(transfer.connectTimer);
       clearTimeout(transfer.transferTimer);
       if (failure !== undefined && transfer.failure === undefined) transfer.failure = failure;
       transfer.done = true;
@@ -36,7 +35,7 @@ var LibraryOrrinFetch = {
   },
 
   orrin_fetch_start__deps: ['$orrinFetch'],
-  orrin_fetch_start: function(url, body, bodyLength, hasBody, headers, connectTimeoutMs, transferTimeoutMs,
+  orrin_fetch_start: function(url, body, bodyLength, hasBody, headers, transferTimeoutMs,
                               maxBytes) {
     var id = orrinFetch.next++;
     var controller = new AbortController();
@@ -46,7 +45,8 @@ var LibraryOrrinFetch = {
       transfer.failure = 'Timeout was reached';
       controller.abort();
     };
-    transfer.connectTimer = setTimeout(timeOut, connectTimeoutMs);
+    // fetch cannot tell a slow connect from a slow answer: the whole transfer's bound holds, and a
+    // refused connection fails at once anyway.
     transfer.transferTimer = setTimeout(timeOut, transferTimeoutMs);
     var sent = new Headers();
     UTF8ToString(headers).split('\n').forEach(function(line) {
@@ -64,7 +64,6 @@ var LibraryOrrinFetch = {
     };
     if (hasBody) options.body = HEAPU8.slice(body, body + bodyLength);
     fetch(UTF8ToString(url), options).then(function(response) {
-      clearTimeout(transfer.connectTimer);
       transfer.status = response.status;
       var lines = 'HTTP/1.1 ' + response.status + (response.statusText ? ' ' + response.statusText : '') + '\n';
       response.headers.forEach(function(value, name) { lines += name + ': ' + value + '\n'; });

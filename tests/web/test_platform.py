@@ -30,6 +30,10 @@ PASSWORD_FIELD = OVERLAY + "SignInPanel/PasswordField"
 ERROR_MESSAGE = OVERLAY + "SignInPanel/SignInErrorPanel/Message"
 SIGN_OUT = OVERLAY + "MainMenuPanel/SignOutButton"
 CERTIFICATE = OVERLAY + "MainMenuPanel/CertificateButton"
+GAMES = OVERLAY + "MainMenuPanel/GamesButton"
+WEB_CLOSE = OVERLAY + "WebPanel/SafeArea/Header/CloseButton"
+WEB_HEADER = OVERLAY + "WebPanel/SafeArea/Header"
+FRAME = "document.querySelector('iframe.orrin-web-view')"
 SEND_CERTIFICATE = OVERLAY + "EmailCertificateChickenbox/SendButton"
 NEW_GAME = "MenuUI/NewGame"
 
@@ -187,6 +191,19 @@ class PlatformTest(unittest.IsolatedAsyncioTestCase):
                     return path == SIGN_OUT
         self.fail("the overlay's button opened nothing")
 
+    async def assertWebViewOpensAndCloses(self, page, player):
+        """The platform's games page in the frame, below the panel's header, until its close."""
+        await player.tap(GAMES)
+        await page.wait_for(f"{FRAME} && {FRAME}.style.display === 'block' && {FRAME}.contentDocument.readyState === 'complete'", ANSWER_SECONDS, "the page in its frame")
+        frame = await page.evaluate(f"(() => {{ const r = {FRAME}.getBoundingClientRect(); return {{x: r.x, y: r.y, w: r.width, h: r.height, path: new URL({FRAME}.src).pathname}}; }})()")
+        header = await page.evaluate(f"orrin.rect({json.dumps(WEB_HEADER)})")
+        self.assertEqual(frame["path"], "/games")
+        self.assertGreaterEqual(frame["y"] + 0.5, header["y"] + header["h"])
+        self.assertGreater(frame["w"], 0)
+        self.assertGreater(frame["h"], 0)
+        await player.tap(WEB_CLOSE)
+        await page.wait_for(f"{FRAME}.style.display === 'none'", 5, "the frame closed")
+
     async def assertNoSecretShown(self, secrets: set[str]):
         places = {"server log": self.server.log_text(), "addresses": "\n".join(self.addresses)}
         for i, page in enumerate(self.pages):
@@ -259,9 +276,34 @@ class Chain(PlatformTest):
         await page.reload()
         await self.wait_for_menu(page)
         self.assertTrue(await self.signed_in(page))
+        await self.assertWebViewOpensAndCloses(page, TouchPlayer(page))
 
         self.assertGreaterEqual(len(self.tokens), 2, "the sign-in's tokens were seen on the wire")
         await self.assertNoSecretShown({password, api_key, *self.tokens})
+
+
+class Location(PlatformTest):
+    async def test_a_granted_location_finds_the_postal_code_and_a_refused_one_plays_on(self):
+        page = await self.browser.new_page(PHONE)
+        origin = self.url.split("/play/")[0]
+        await self.browser.call("Browser.grantPermissions", permissions=["geolocation"], origin=origin)
+        await page.call("Emulation.setGeolocationOverride", latitude=37.7599, longitude=-122.4148, accuracy=10)
+        self.pages.append(page)
+        await page.goto(self.url)
+        await self.wait_for_menu(page)
+        await page.wait_console(lambda text: text.startswith("[info] GetZipCode() data:"), ANSWER_SECONDS, "the lookup")
+
+        await self.browser.call("Browser.resetPermissions")
+        await self.browser.call("Browser.setPermission", permission={"name": "geolocation"}, setting="denied", origin=origin)
+        seen = len(page.console)
+        await page.reload()
+        await self.wait_for_menu(page)
+        await self.wait_new_line(page, seen, "Location: not known")
+        self.assertFalse(any("GetZipCode() data:" in line for line in page.console[seen:]))
+        player = TouchPlayer(page)
+        await player.tap(NEW_GAME)
+        await player.expect_scene("Bedroom")
+        self.assertEqual(page.errors, [])
 
 
 class Failing(PlatformTest):
