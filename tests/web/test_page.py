@@ -265,6 +265,24 @@ class Portrait(PageTest):
         )
 
 
+class SafeArea(PageTest):
+    async def test_the_notch_and_rounded_corners_are_offered_to_the_module_and_follow_a_turn(self):
+        page = await self.browser.new_page(PHONE)
+        cases = [
+            {"top": 0, "right": 47, "bottom": 21, "left": 47},
+            # Turned the other way: the notch on the right only.
+            {"top": 0, "right": 47, "bottom": 21, "left": 0},
+        ]
+        await page.call("Emulation.setSafeAreaInsetsOverride", insets=cases[0])
+        await page.goto(server.url + "?offline=1")
+        await self.wait_for_menu(page)
+        for insets in cases:
+            with self.subTest(insets=insets):
+                await page.call("Emulation.setSafeAreaInsetsOverride", insets=insets)
+                await page.frames(2)
+                self.assertEqual(await page.evaluate("orrinShell.safeArea()"), insets)
+
+
 class Offline(PageTest):
     async def test_after_a_first_visit_the_game_starts_with_no_network_and_a_new_bundle_replaces_the_old(self):
         bundle = Path(tempfile.mkdtemp(prefix="orrin-web-bundle-"))
