@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "host/translation.h"
 #include "options.h"
 #include "platform_server/standalone.h"
+#include "platform_server/web_routes.h"
 #include "window_front_end.h"
 
 namespace {
@@ -29,7 +31,8 @@ bool HasDisplay() {
 // A player's game, or an autoplay to watch, with a display to show it on.
 bool WantsWindow(const Options& options) { return !options.headless && !options.explore && HasDisplay(); }
 
-// The reference platform server alone, with the game's content and data folder.
+// The reference platform server alone, with the game's content and data folder; with --web it
+// serves the web game's bundle too.
 int ServePlatform(const Options& options) {
     platform_server::ServerOptions server;
     server.port = options.port;
@@ -40,7 +43,19 @@ int ServePlatform(const Options& options) {
         std::cerr << "platform server: " << reason << std::endl;
         return 1;
     }
-    return platform_server::RunUntilSignalled(std::move(server), std::cout, std::cerr);
+    platform_server::Announcement announce;
+    if (options.web) {
+        if (!std::filesystem::is_regular_file(std::filesystem::path(options.webBundle) / "index.html")) {
+            std::cerr << "web: no bundle in " << options.webBundle << " (scripts/web-build.sh builds it)"
+                      << std::endl;
+            return 1;
+        }
+        server.webFolder = options.webBundle;
+        announce = [](const std::string& root) {
+            return "web: the game at " + root + std::string(platform_server::kWebPath);
+        };
+    }
+    return platform_server::RunUntilSignalled(std::move(server), std::cout, std::cerr, announce);
 }
 
 int Play(Options options) {
@@ -69,7 +84,7 @@ int main(int argc, char** argv) {
         host::Log::SetStderr(false);
         return CheckContent(folder, std::cout);
     }
-    if (options->platformServer) return ServePlatform(*options);
+    if (options->platformServer || options->web) return ServePlatform(*options);
     if (WantsWindow(*options)) HandOverToWindow(argv);
     const bool window = !(options->headless || options->autoplay || options->explore) && HasDisplay();
     StartServices(options->dataDir, window);

@@ -22,7 +22,10 @@ const char* const kUsage =
     "  --check-content [DIR]  check a content folder (default: the --content one)\n"
     "  --platform-server      run the reference platform server alone on 127.0.0.1, its database and\n"
     "                         outbox in the data folder, until SIGINT or SIGTERM\n"
-    "  --port N               the port of --platform-server (default: 0, a free one)\n"
+    "  --web                  serve the web game (the --web-bundle folder) under /play/ with the platform\n"
+    "                         server on 127.0.0.1, until SIGINT or SIGTERM (./play --web builds it)\n"
+    "  --web-bundle DIR       the web game's bundle folder, as scripts/web-build.sh leaves it\n"
+    "  --port N               the port of --platform-server or --web (default: 0, a free one)\n"
     "  --offline              play with no platform at all: no server, every platform call unanswered\n"
     "  --location LAT,LON     the device's place in degrees, for the postal code of a guest's ads\n"
     "  --language es|en       play in Spanish or English (kept for later starts); by default the\n"
@@ -96,6 +99,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             options.language = code == "es" ? host::Translation::kSpanish : host::Translation::kEnglish;
         } else if (arg == "--platform-server") {
             options.platformServer = true;
+        } else if (arg == "--web") {
+            options.web = true;
+        } else if (arg == "--web-bundle" && hasValue) {
+            options.webBundle = argv[++i];
         } else if (arg == "--port" && hasValue) {
             if (!ParseCount(argv[++i], options.port) || options.port > 65535)
                 return Refuse("not a port:", argv[i]);
@@ -104,6 +111,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             return Refuse("unknown option or missing value:", argv[i]);
         }
     }
-    if (portGiven && !options.platformServer) return Refuse("--port goes with", "--platform-server");
+    if (portGiven && !options.platformServer && !options.web)
+        return Refuse("--port goes with", "--platform-server or --web");
+    if (options.web && options.webBundle.empty()) return Refuse("--web needs", "--web-bundle DIR");
     return options;
 }

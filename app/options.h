@@ -30,6 +30,9 @@ struct Options {
     int port = 0;
     // --language es|en: the game's language from this start on, whatever was stored.
     std::optional<int> language;
+    // Serve the web bundle in this folder with the platform server, on the same port.
+    bool web = false;
+    std::string webBundle;
     // --offline and --location LAT,LON.
     PlatformOptions platform;
 };

@@ -1,12 +1,11 @@
 #include "platform_start.h"
 
-#include <charconv>
 #include <cmath>
 #include <utility>
 
 #include "host/engine.h"
-#include "host/files.h"
 #include "host/log.h"
+#include "host/number_text.h"
 #include "host/scene.h"
 #include "host/scene_loader.h"
 #include "host/scene_manager.h"
@@ -22,8 +21,6 @@
 #include "platform/net/platform_settings.h"
 #include "platform/ui/quorbit_ui_manager.h"
 #include "platform/web/platform_site.h"
-#include "platform_server/platform_server.h"
-#include "platform_server/standalone.h"
 
 namespace {
 
@@ -35,12 +32,10 @@ const char* const kLocationObject = "Location";
 const char* const kMainMenu = "MainMenu";
 const char* const kEpilogue = "Epilogue";
 const char* const kOffline = "Platform: offline";
-const char* const kEmbeddedStarted = "Platform: embedded server at ";
-const char* const kEmbeddedFailed = "Platform: the embedded server did not start: ";
 const char* const kNoTemplate = "Platform: no template at ";
 
 bool ParseNumber(std::string_view text, float& out) {
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    auto [end, error] = host::ReadNumber(text.data(), text.data() + text.size(), out);
     return error == std::errc{} && end == text.data() + text.size() && std::isfinite(out);
 }
 
@@ -61,8 +56,9 @@ PlatformStart::PlatformStart(const std::string& contentDir, const PlatformOption
     : options_(options) {
     std::optional<PlatformSettings> settings = options.offline ? std::nullopt : PlatformSettings::Load();
     if (settings && settings->rootUrl.starts_with(PlatformSettings::kEmbedded)) {
-        if (StartEmbedded(contentDir)) {
-            settings->ResolveEmbedded(server_->rootUrl());
+        const std::string root = StartEmbedded(contentDir);
+        if (!root.empty()) {
+            settings->ResolveEmbedded(root);
         } else {
             settings.reset();
         }
@@ -83,27 +79,6 @@ PlatformStart::PlatformStart(const std::string& contentDir, const PlatformOption
 
 PlatformStart::~PlatformStart() {
     if (scenesToken_) host::SceneManager::sceneLoaded().Remove(scenesToken_);
-    if (server_) server_->Stop();
-}
-
-bool PlatformStart::StartEmbedded(const std::string& contentDir) {
-    platform_server::ServerOptions server;
-    server.dataFolder = host::Files::DataFolder();
-    std::string reason;
-    if (!platform_server::UseContentFolder(contentDir, server, reason)) {
-        host::Log::Error(kEmbeddedFailed + reason);
-        return false;
-    }
-    // The game's own server serves one player: a few workers are plenty.
-    server.threads = 4;
-    server_ = std::make_unique<platform_server::PlatformServer>(std::move(server));
-    if (!server_->Start()) {
-        host::Log::Error(kEmbeddedFailed + server_->error());
-        server_.reset();
-        return false;
-    }
-    host::Log::Info(kEmbeddedStarted + server_->rootUrl());
-    return true;
 }
 
 void PlatformStart::ForgetPreviousRun() {

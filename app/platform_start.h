@@ -43,14 +43,17 @@ class PlatformStart {
     platform_server::PlatformServer* server() { return server_.get(); }
 
   private:
-    bool StartEmbedded(const std::string& contentDir);
+    // The reference server in this process (embedded_platform.cpp, desktop only; a front end
+    // without one logs why and plays offline); its root address, or empty when it did not start.
+    std::string StartEmbedded(const std::string& contentDir);
     // The app-opened event goes out once, when the main menu first comes in; every later scene
     // brings the platform button back. Back in the menu from the epilogue, the story is over: the
     // moment for the menu's full-screen ad.
     void WatchScenes();
 
     PlatformOptions options_;
-    std::unique_ptr<platform_server::PlatformServer> server_;
+    // Shared, so that its deleter comes with it from where it is made: this file needs no server.
+    std::shared_ptr<platform_server::PlatformServer> server_;
     bool online_ = false;
     int scenesToken_ = 0;
     bool appOpened_ = false;

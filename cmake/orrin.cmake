@@ -1,16 +1,28 @@
-# orrin_library(NAME DEPS...): a static library from every .cpp in the calling folder.
+# orrin_library(NAME DEPS... [DESKTOP_ONLY FILES...] [DESKTOP_DEPS DEPS...]): a static library from
+# every .cpp in the calling folder. The browser build (EMSCRIPTEN) leaves out the DESKTOP_ONLY files
+# (relative to the folder) and DESKTOP_DEPS: the web front end brings their counterparts.
 function(orrin_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "DESKTOP_ONLY;DESKTOP_DEPS")
+  set(deps ${arg_UNPARSED_ARGUMENTS})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*/*.cpp)
+  if(EMSCRIPTEN)
+    list(TRANSFORM arg_DESKTOP_ONLY PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    if(arg_DESKTOP_ONLY)
+      list(REMOVE_ITEM sources ${arg_DESKTOP_ONLY})
+    endif()
+  else()
+    list(APPEND deps ${arg_DESKTOP_DEPS})
+  endif()
   if(NOT sources)
     # A layer with headers only so far.
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} INTERFACE ${ARGN})
+    target_link_libraries(${name} INTERFACE ${deps})
     return()
   endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(${name} PUBLIC ${ARGN})
+  target_link_libraries(${name} PUBLIC ${deps})
 endfunction()
 
 # orrin_tests(NAME DEPS...): one GoogleTest binary from every .cpp in the calling folder. A caller

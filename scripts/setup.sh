@@ -14,6 +14,9 @@ ORRIN_PACKAGES=(
   libgtk-3-dev libwebkit2gtk-4.1-dev
   xvfb xauth xdotool openbox
 )
+# The browser build on top: Debian's emscripten, and dpkg-dev for `apt-get source` of the C
+# libraries scripts/web-deps.sh compiles with it.
+ORRIN_WEB_PACKAGES=(emscripten dpkg-dev)
 
 orrin_install_packages() {
   local missing=()

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "screen/letterbox.h"
+#include "screen/pointer_input.h"
 #include "windowed/keyboard_input.h"
-#include "windowed/letterbox.h"
 #include "windowed/page_views.h"
 #include "windowed/painter.h"
-#include "windowed/pointer_input.h"
 #include "windowed/sdl_ptr.h"
 #include "windowed/window_options.h"
 
@@ -18,6 +18,9 @@ class Engine;
 }
 
 namespace orrin::windowed {
+
+using screen::Letterbox;
+using screen::PointerInput;
 
 // The game in a window. While it is open it is the engine's front end: it installs host::Input and
 // draws in the engine's render phase, tells host::Screen the letterboxed screen's size, and makes

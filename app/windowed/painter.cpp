@@ -1,15 +1,6 @@
 #include "windowed/painter.h"
 
-#include <algorithm>
 #include <cmath>
-#include <numbers>
-#include <vector>
-
-#include "host/device/notice.h"
-#include "host/engine.h"
-#include "host/input/world_raycast.h"
-#include "host/render/camera.h"
-#include "host/render/renderer.h"
 
 namespace orrin::windowed {
 
@@ -22,103 +13,21 @@ Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(host::Mathf:
 Painter::Painter(SDL_Renderer* renderer, std::string fontFile)
     : renderer_(renderer), pictures_(renderer), texts_(renderer, std::move(fontFile)) {}
 
-void Painter::Draw(const Letterbox& box) {
+void Painter::Begin(const screen::Letterbox& box) {
     screenHeight_ = static_cast<float>(box.height);
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     const SDL_Rect viewport{box.x, box.y, box.width, box.height};
     SDL_RenderSetViewport(renderer_, &viewport);
-    const host::Camera* camera = host::Camera::main();
-    host::Color background = camera ? camera->backgroundColor : host::Color::black();
-    background.a = 1;
-    Fill({0, 0, static_cast<float>(box.width), screenHeight_}, background);
-    DrawWorld();
-    DrawUi();
-    DrawNotice(static_cast<float>(box.width));
-    texts_.EndFrame();
 }
 
-void Painter::DrawNotice(float screenWidth) {
-    const std::string& notice = host::Notice::Current();
-    if (notice.empty()) return;
-    // Sized as the interface is: for a 720 pixel high screen.
-    const float scale = screenHeight_ / 720;
-    const int pixelSize = static_cast<int>(std::lround(20 * scale));
-    // As wide as its words, up to most of the screen, so it hides as little as it can.
-    const int wrap = std::min(texts_.Measure(notice, pixelSize).width, static_cast<int>(screenWidth * 0.8f));
-    const TextCache::Rendered rendered = texts_.Get(notice, pixelSize, wrap, TextJustify::Center);
-    if (!rendered.texture) return;
-    const float width = static_cast<float>(rendered.width), height = static_cast<float>(rendered.height);
-    const float margin = 14 * scale;
-    // A strip along the top edge, between the corner buttons.
-    const host::Rect back{(screenWidth - width) / 2 - margin, screenHeight_ - 8 * scale - height - margin,
-                          width + 2 * margin, height + margin};
-    Fill(back, {0.07f, 0.08f, 0.11f, 0.85f});
-    Blit blit;
-    blit.texture = rendered.texture;
-    blit.screen = {std::round(back.x + margin), std::round(back.y + margin / 2), width, height};
-    blit.tint = host::Color::white();
-    Draw(blit);
-}
-
-void Painter::DrawWorld() {
-    struct Item {
-        int order;
-        float z;
-        const host::Renderer* renderer;
-    };
-    std::vector<Item> items;
-    for (const host::Renderer* renderer : host::Engine::Current().FindComponents<host::Renderer>())
-        if (renderer->IsActiveAndEnabled())
-            items.push_back({renderer->sortingOrder, renderer->transform().position().z, renderer});
-    // Higher orders over lower; within one, the farther (larger z) first, so the nearer covers it.
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        return a.order != b.order ? a.order < b.order : a.z > b.z;
-    });
-    for (const Item& item : items) DrawRenderer(*item.renderer);
-}
-
-void Painter::DrawRenderer(const host::Renderer& renderer) {
-    Blit blit;
-    host::Vector2 size{1, 1};
-    if (const auto* sprite = dynamic_cast<const host::SpriteRenderer*>(&renderer)) {
-        if (!sprite->sprite) return;
-        const host::Texture& picture = sprite->sprite.texture();
-        const host::Rect part = sprite->sprite.rect();
-        blit.texture = pictures_.Get(picture);
-        blit.source = SourceOf(blit.texture, picture, part);
-        size = host::Vector2{part.width, part.height} / kSpritePixelsPerUnit;
-        blit.pivot = sprite->sprite.pivot();
-        blit.tint = sprite->color;
-    } else {
-        blit.texture = pictures_.Get(renderer.material.mainTexture);
-        blit.tint = renderer.material.color;
-    }
-    if (!blit.texture) return;
-
-    const host::Transform& transform = renderer.transform();
-    const host::Vector3 position = transform.position();
-    const host::Camera* camera = host::Camera::main();
-    if (camera && !camera->orthographic && position.z <= camera->transform().position().z) return;
-    const host::Vector2 at = host::WorldToScreen(position);
-    const float perUnit = host::WorldToScreen(position + host::Vector3{1, 0, 0}).x - at.x;
-    const host::Vector3 scale = transform.lossyScale();
-    // A mirrored picture is mirrored about its pivot.
-    if (scale.x < 0) {
-        blit.flip = static_cast<SDL_RendererFlip>(blit.flip | SDL_FLIP_HORIZONTAL);
-        blit.pivot.x = 1 - blit.pivot.x;
-    }
-    if (scale.y < 0) {
-        blit.flip = static_cast<SDL_RendererFlip>(blit.flip | SDL_FLIP_VERTICAL);
-        blit.pivot.y = 1 - blit.pivot.y;
-    }
-    const float width = size.x * std::abs(scale.x) * perUnit;
-    const float height = size.y * std::abs(scale.y) * perUnit;
-    blit.screen = {at.x - blit.pivot.x * width, at.y - blit.pivot.y * height, width, height};
-    const host::Vector3 right = transform.rotation() * host::Vector3{1, 0, 0};
-    blit.degrees = std::atan2(right.y, right.x) * 180 / std::numbers::pi;
-    Draw(blit);
+void Painter::Picture(const screen::PictureDraw& draw) {
+    SDL_Texture* texture = pictures_.Get(*draw.picture);
+    if (!texture) return;
+    const std::optional<SDL_Rect> source =
+        draw.part ? SourceOf(texture, *draw.picture, *draw.part) : std::nullopt;
+    Copy(texture, source ? &*source : nullptr, draw);
 }
 
 std::optional<SDL_Rect> Painter::SourceOf(SDL_Texture* texture, const host::Texture& picture,
@@ -138,15 +47,16 @@ std::optional<SDL_Rect> Painter::SourceOf(SDL_Texture* texture, const host::Text
                     static_cast<int>(std::lround(part.height * sy))};
 }
 
-void Painter::Draw(const Blit& blit) {
-    if (!blit.texture || blit.tint.a <= 0) return;
-    SDL_SetTextureColorMod(blit.texture, ToByte(blit.tint.r), ToByte(blit.tint.g), ToByte(blit.tint.b));
-    SDL_SetTextureAlphaMod(blit.texture, ToByte(blit.tint.a));
-    const SDL_FRect target = ToTarget(blit.screen);
-    const SDL_FPoint centre{blit.pivot.x * target.w, (1 - blit.pivot.y) * target.h};
-    const SDL_Rect* source = blit.source ? &*blit.source : nullptr;
+void Painter::Copy(SDL_Texture* texture, const SDL_Rect* source, const screen::PictureDraw& draw) {
+    if (draw.tint.a <= 0) return;
+    SDL_SetTextureColorMod(texture, ToByte(draw.tint.r), ToByte(draw.tint.g), ToByte(draw.tint.b));
+    SDL_SetTextureAlphaMod(texture, ToByte(draw.tint.a));
+    const SDL_FRect target = ToTarget(draw.screen);
+    const SDL_FPoint centre{draw.pivot.x * target.w, (1 - draw.pivot.y) * target.h};
+    const int flip = (draw.flipX ? SDL_FLIP_HORIZONTAL : 0) | (draw.flipY ? SDL_FLIP_VERTICAL : 0);
     // SDL turns clockwise on its y-down target.
-    SDL_RenderCopyExF(renderer_, blit.texture, source, &target, -blit.degrees, &centre, blit.flip);
+    SDL_RenderCopyExF(renderer_, texture, source, &target, -draw.degrees, &centre,
+                      static_cast<SDL_RendererFlip>(flip));
 }
 
 void Painter::Fill(const host::Rect& screen, host::Color color) {
@@ -155,6 +65,38 @@ void Painter::Fill(const host::Rect& screen, host::Color color) {
     SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
     const SDL_FRect target = ToTarget(screen);
     SDL_RenderFillRectF(renderer_, &target);
+}
+
+screen::Extent Painter::TextSize(const screen::TextDraw& text) {
+    const TextCache::Rendered rendered = texts_.Get(text);
+    return rendered.texture ? screen::Extent{rendered.width, rendered.height} : screen::Extent{};
+}
+
+void Painter::Text(const screen::TextDraw& text, host::Vector2 at, host::Color tint) {
+    const TextCache::Rendered rendered = texts_.Get(text);
+    if (!rendered.texture) return;
+    screen::PictureDraw draw;
+    draw.screen = {at.x, at.y, static_cast<float>(rendered.width), static_cast<float>(rendered.height)};
+    draw.tint = tint;
+    Copy(rendered.texture, nullptr, draw);
+}
+
+screen::Extent Painter::Measure(std::string_view text, int pixelSize) {
+    const TextCache::Extent extent = texts_.Measure(std::string(text), pixelSize);
+    return {extent.width, extent.height};
+}
+
+void Painter::Clip(const std::optional<host::Rect>& screen) {
+    if (!screen) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const SDL_FRect target = ToTarget(*screen);
+    const int x0 = static_cast<int>(std::floor(target.x)), y0 = static_cast<int>(std::floor(target.y));
+    const int x1 = static_cast<int>(std::ceil(target.x + target.w));
+    const int y1 = static_cast<int>(std::ceil(target.y + target.h));
+    const SDL_Rect pixels{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderSetClipRect(renderer_, &pixels);
 }
 
 SDL_FRect Painter::ToTarget(const host::Rect& screen) const {

@@ -7,82 +7,47 @@
 
 #include "host/math.h"
 #include "host/render/picture.h"
-#include "windowed/letterbox.h"
+#include "screen/draw_target.h"
+#include "screen/frame_painter.h"
+#include "screen/letterbox.h"
 #include "windowed/picture_cache.h"
 #include "windowed/text_cache.h"
 
-namespace host {
-class Graphic;
-class Selectable;
-class Renderer;
-class Text;
-}  // namespace host
-
 namespace orrin::windowed {
 
-// Draws what the engine's loaded scenes show into the letterboxed screen: the main camera's
-// background, then the world's renderers in depth order, then the UI's graphics canvas by canvas
-// in hierarchy order. A scroll view's content shows only within its viewport. A button or toggle
-// is tinted by its state, as common UI engines do: darker while pressed, a little darker under the
-// pointer, and dim and faded while it can do nothing. The input field being typed into shows a
-// blinking caret in its label. A notice from the program (host::Notice) goes over everything,
-// along the top.
-//
-// A sprite is as large in the world as its picture's pixels at kSpritePixelsPerUnit, scaled by its
-// object; a renderer with a material shows its main texture on a unit square around its object,
-// scaled the same way. Both turn with their object's rotation about z.
-class Painter {
+// Draws the engine's frame (screen::FramePainter) with an SDL renderer: pictures through
+// SDL_image, labels through SDL_ttf.
+class Painter : private screen::DrawTarget {
   public:
-    static constexpr float kSpritePixelsPerUnit = 100;
-
     Painter(SDL_Renderer* renderer, std::string fontFile);
 
-    void Draw(const Letterbox& box);
+    void Draw(const screen::Letterbox& box) { frame_.Draw(box); }
     // Where the mouse is on the screen (nothing: off it, or a touch screen) and whether its
     // button is held, for the controls' tints.
-    void SetPointer(std::optional<host::Vector2> screen, bool pressed);
+    void SetPointer(std::optional<host::Vector2> screen, bool pressed) { frame_.SetPointer(screen, pressed); }
 
   private:
-    // The picture and where its part of it goes on screen.
-    struct Blit {
-        SDL_Texture* texture = nullptr;
-        // Nothing: the whole texture.
-        std::optional<SDL_Rect> source;
-        host::Rect screen;
-        host::Color tint;
-        // Turned counter-clockwise by `degrees` about `pivot` (0 to 1 within `screen`).
-        double degrees = 0;
-        host::Vector2 pivot{0.5f, 0.5f};
-        SDL_RendererFlip flip = SDL_FLIP_NONE;
-    };
-
-    void DrawWorld();
-    void DrawRenderer(const host::Renderer& renderer);
-    void DrawUi();
-    void DrawGraphic(const host::Graphic& graphic);
-    // `tint` as the state of the control the graphic belongs to shows it.
-    host::Color StateTint(const host::Graphic& graphic, host::Color tint) const;
-    void DrawText(const host::Text& text, const host::Rect& screen, float pixelsPerUnit, host::Color tint);
-    void DrawNotice(float screenWidth);
-    // The blinking caret of the field being typed into, when `text` is where it shows its text.
-    void DrawCaret(const host::Text& text, const host::Rect& screen, int pixelSize, host::Color tint);
+    void Begin(const screen::Letterbox& box) override;
+    void End() override { texts_.EndFrame(); }
+    void Picture(const screen::PictureDraw& draw) override;
+    void Fill(const host::Rect& screen, host::Color color) override;
+    screen::Extent TextSize(const screen::TextDraw& text) override;
+    void Text(const screen::TextDraw& text, host::Vector2 at, host::Color tint) override;
+    screen::Extent Measure(std::string_view text, int pixelSize) override;
+    void Clip(const std::optional<host::Rect>& screen) override;
 
     // `part` of `picture` (its pixels from its lower left) in `texture`'s pixels from its top left.
     static std::optional<SDL_Rect> SourceOf(SDL_Texture* texture, const host::Texture& picture,
                                             const host::Rect& part);
-    void Draw(const Blit& blit);
-    void Fill(const host::Rect& screen, host::Color color);
+    void Copy(SDL_Texture* texture, const SDL_Rect* source, const screen::PictureDraw& draw);
     // A screen rectangle (pixels from the lower left) in the renderer's viewport (from the top left).
     SDL_FRect ToTarget(const host::Rect& screen) const;
 
     SDL_Renderer* renderer_;
     PictureCache pictures_;
     TextCache texts_;
+    screen::FramePainter frame_{*this};
     float screenHeight_ = 0;
-    std::optional<host::Vector2> pointer_;
-    bool pressed_ = false;
-    // The control under the pointer this frame, if it takes input.
-    const host::Selectable* hovered_ = nullptr;
 };
 
 }  // namespace orrin::windowed

@@ -7,11 +7,12 @@
 #include <string>
 #include <unordered_map>
 
+#include "screen/draw_target.h"
 #include "windowed/sdl_ptr.h"
 
 namespace orrin::windowed {
 
-enum class TextJustify { Left = 0, Center = 1, Right = 2 };
+using screen::TextJustify;
 
 // Labels rendered through SDL_ttf in one font, white on clear so that a draw tints them with the
 // label's colour. A rendering is kept while it is drawn and freed once it has not been for a
@@ -28,6 +29,9 @@ class TextCache {
     // `text` at `pixelSize`, its lines wrapped at `wrapWidth` pixels (0: only at line breaks) and
     // justified within the block. Nothing for an empty text or when the font cannot be read.
     Rendered Get(const std::string& text, int pixelSize, int wrapWidth, TextJustify justify);
+    Rendered Get(const screen::TextDraw& text) {
+        return Get(std::string(text.text), text.pixelSize, text.wrapWidth, text.justify);
+    }
     // The width of `text` on one line and the font's line height, in pixels at `pixelSize`; zeros
     // when the font cannot be read.
     struct Extent {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <charconv>
 #include <concepts>
 #include <limits>
 #include <string>
@@ -11,6 +10,7 @@
 #include "host/json.h"
 #include "host/json_reader.h"
 #include "host/json_writer.h"
+#include "host/number_text.h"
 #include "host/object.h"
 #include "host/ref.h"
 
@@ -98,9 +98,9 @@ void WriteJson(JsonWriter& out, const T& value) {
         out.String(value);
     } else if constexpr (std::same_as<T, float>) {
         // Through the float's shortest text, so 0.1f is written as 0.1 and not as its double.
-        char text[32];
+        const std::string text = ShortestText(value);
         double widened = 0;
-        std::from_chars(text, std::to_chars(text, text + sizeof text, value).ptr, widened);
+        ReadNumber(text.data(), text.data() + text.size(), widened);
         out.Double(widened);
     } else if constexpr (std::floating_point<T>) {
         out.Double(value);

@@ -1,6 +1,6 @@
 #include "host/random.h"
 
-#include <sys/random.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -13,16 +13,18 @@ namespace host {
 
 namespace {
 
-// getrandom(2) blocks only until the kernel's pool is first seeded, which is long past at run time.
+// getentropy(3) reads the kernel's getrandom(2) on Linux and the browser's crypto.getRandomValues
+// in WebAssembly, at most 256 bytes a call.
 void SystemRandomBytes(unsigned char* bytes, size_t count) {
+    constexpr size_t kMostPerCall = 256;
     size_t filled = 0;
     while (filled < count) {
-        ssize_t got = ::getrandom(bytes + filled, count - filled, 0);
-        if (got < 0 && errno != EINTR) break;
-        if (got > 0) filled += static_cast<size_t>(got);
+        const size_t chunk = std::min(count - filled, kMostPerCall);
+        if (::getentropy(bytes + filled, chunk) != 0) break;
+        filled += chunk;
     }
     if (filled == count) return;
-    Log::Warning(std::string("getrandom failed, using std::random_device (") + std::strerror(errno) + ")");
+    Log::Warning(std::string("getentropy failed, using std::random_device (") + std::strerror(errno) + ")");
     std::random_device device;
     for (; filled < count; ++filled) bytes[filled] = static_cast<unsigned char>(device());
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <string>
 #include <utility>
 #include <variant>
+
+#include "host/coroutine.h"
 
 namespace host {
 

@@ -15,7 +15,7 @@ const char* const kCatBowl = "CatBowl";
 const char* const kEatPos = "catEatPos";
 const char* const kHidePos = "catHidePos";
 const char* const kEpiloguePos = "catEpiloguePos";
-const char* const kPlayerWest = "PlayerWest";
+constexpr const char* kPlayerWest = "PlayerWest";
 
 struct Side {
     const char* location;

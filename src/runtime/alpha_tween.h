@@ -11,8 +11,10 @@ namespace runtime {
 // The alpha kind of a tween family: fades a canvas group, a sprite renderer, a material or a UI
 // graphic from `from` to `to`. The factor is clamped, so an overshooting easing holds at the ends.
 template <class Self, class Base>
-class AlphaTween : public ValueTween<Self, Base, float, 1.0f> {
+class AlphaTween : public ValueTween<Self, Base, float> {
   public:
+    static constexpr float kDefaultValue = 1.0f;
+
     float value() { return mTarget.Get(*this->gameObject()); }
     void SetValue(float alpha) { mTarget.Set(*this->gameObject(), alpha); }
     float alpha() { return value(); }

@@ -1,11 +1,11 @@
 #include "runtime/aspect_ratio_adjusters.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 #include "host/device/screen.h"
 #include "host/log.h"
+#include "host/number_text.h"
 #include "host/scene_object.h"
 
 namespace {
@@ -14,12 +14,6 @@ constexpr const char* kAdjustingFor = "Adjusting for: ";
 
 float HeightToWidth() {
     return static_cast<float>(host::Screen::height()) / static_cast<float>(host::Screen::width());
-}
-
-// The shortest text that reads back as the same float ("0.5625").
-std::string FloatText(float value) {
-    char text[32];
-    return {text, std::to_chars(text, text + sizeof text, value).ptr};
 }
 
 }  // namespace
@@ -56,7 +50,7 @@ void AdjustScaleWithAspectRatio::Start() {
 
 void AdjustScaleWithAspectRatio::AdjustScale() {
     const float ratio = HeightToWidth();
-    host::Log::Info(kAdjustingFor + FloatText(ratio));
+    host::Log::Info(kAdjustingFor + host::ShortestText(ratio));
     float scale = std::min(maxScale, scalingAmount * ratio);
     if (fourByThreeFix) scale = ratio >= 0.7f ? 0.75f : 0.9f;
     transform().localScale = {scale, scale, 1};

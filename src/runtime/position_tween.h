@@ -12,10 +12,12 @@ namespace runtime {
 // position, or either's world position with `worldSpace`; without clamping, so an eased factor
 // beyond [0, 1] overshoots.
 template <class Self, class Base>
-class PositionTween : public ValueTween<Self, Base, host::Vector3, host::Vector3{}> {
-    using Ends = ValueTween<Self, Base, host::Vector3, host::Vector3{}>;
+class PositionTween : public ValueTween<Self, Base, host::Vector3> {
+    using Ends = ValueTween<Self, Base, host::Vector3>;
 
   public:
+    static constexpr host::Vector3 kDefaultValue{};
+
     // Axes on which `from` and `to` agree are left as they are.
     bool ignoreEqualFields = false;
     bool worldSpace = false;

@@ -11,8 +11,10 @@ namespace runtime {
 // The scale kind of a tween family: the object's local scale from `from` to `to`, without
 // clamping, so an eased factor beyond [0, 1] overshoots.
 template <class Self, class Base>
-class ScaleTween : public ValueTween<Self, Base, host::Vector3, host::Vector3{1, 1, 1}> {
+class ScaleTween : public ValueTween<Self, Base, host::Vector3> {
   public:
+    static constexpr host::Vector3 kDefaultValue{1, 1, 1};
+
     host::Transform& cachedTransform() { return this->transform(); }
     host::Vector3 value() { return cachedTransform().localScale; }
     void SetValue(host::Vector3 scale) { cachedTransform().localScale = scale; }

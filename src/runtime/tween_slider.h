@@ -7,8 +7,10 @@
 
 // Moves the value of the slider on its object; the slider is enabled only while its value is
 // above 0.01.
-class TweenSlider : public runtime::ValueTween<TweenSlider, UITweener, float, 1.0f> {
+class TweenSlider : public runtime::ValueTween<TweenSlider, UITweener, float> {
   public:
+    static constexpr float kDefaultValue = 1.0f;
+
     // The slider's value; 0 without a slider.
     float value();
     void SetValue(float value);

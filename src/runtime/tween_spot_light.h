@@ -6,8 +6,10 @@
 #include "runtime/value_tween.h"
 
 // Widens or narrows the cone of the spot light on its object.
-class TweenSpotLight : public runtime::ValueTween<TweenSpotLight, UITweener, float, 45.0f> {
+class TweenSpotLight : public runtime::ValueTween<TweenSpotLight, UITweener, float> {
   public:
+    static constexpr float kDefaultValue = 45.0f;
+
     // The spot angle; 0 without a light.
     float value();
     void SetValue(float angle);

@@ -2,13 +2,15 @@
 
 namespace runtime {
 
-// What the kinds of tween share: the two authored ends of their value, both `kDefault` at first,
-// and copying the target's current value (Self::value()) into either.
-template <class Self, class Base, class Value, Value kDefault>
+// What the kinds of tween share: the two authored ends of their value, both Self::kDefaultValue at
+// first, and copying the target's current value (Self::value()) into either. The default is a
+// member of Self rather than a template argument so that a float or vector default needs no
+// floating-point template arguments.
+template <class Self, class Base, class Value>
 class ValueTween : public Base {
   public:
-    Value from = kDefault;
-    Value to = kDefault;
+    Value from = Self::kDefaultValue;
+    Value to = Self::kDefaultValue;
 
     template <class V>
     void Fields(V& v) {

@@ -75,6 +75,16 @@ TEST(OptionsTest, TheLanguageIsSpanishOrEnglish) {
     EXPECT_FALSE(Parse({})->language) << "the stored or the system's language, unless asked";
 }
 
+TEST(OptionsTest, TheWebGameItsBundleAndPort) {
+    auto options = Parse({"--web", "--port", "8124", "--web-bundle", "/b"});
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options->web);
+    EXPECT_FALSE(options->platformServer);
+    EXPECT_EQ(options->webBundle, "/b");
+    EXPECT_EQ(options->port, 8124);
+    EXPECT_FALSE(Parse({})->web);
+}
+
 TEST(OptionsTest, RefusesBadValues) {
     const std::vector<std::vector<std::string>> refused = {
         {"--explore", "many"},
@@ -89,6 +99,8 @@ TEST(OptionsTest, RefusesBadValues) {
         {"--language", "fr"},
         {"--language", "es_MX"},
         {"--language"},
+        {"--web"},
+        {"--web-bundle", "/b", "--port", "80"},
     };
     ::testing::internal::CaptureStderr();
     for (const auto& args : refused) EXPECT_FALSE(Parse(args)) << args.front();

@@ -1,10 +1,10 @@
-#include "windowed/letterbox.h"
+#include "screen/letterbox.h"
 
 #include <ostream>
 
 #include <gtest/gtest.h>
 
-namespace orrin::windowed {
+namespace orrin::screen {
 namespace {
 
 struct FitCase {
@@ -51,4 +51,4 @@ TEST(Letterbox, CountsWindowPointsOnADenseDisplayAsSeveralPixels) {
 }
 
 }  // namespace
-}  // namespace orrin::windowed
+}  // namespace orrin::screen

@@ -24,6 +24,7 @@ const char* const kUsage =
     "  --port N          the port (default: 0, a free one)\n"
     "  --fault PATH=KIND a fault on demand for PATH; KIND is delay:MS, status:CODE[:BODY], close,\n"
     "                    half (half the answer, then close) or malformed (half the answer as all of it)\n"
+    "  --web-bundle DIR  also serve the web game's bundle folder under /play/\n"
     "  --add-account EMAIL FIRST LAST ZIP\n"
     "                    add an account, reading its password from the first line of stdin, and exit\n"
     "  --hash-password   print the argon2id hash of the password on the first line of stdin (a seed\n"
@@ -110,6 +111,8 @@ int main(int argc, char** argv) {
             options.host = args[++i];
         } else if (arg == "--port" && hasValue) {
             if (!Port(args[++i], options.port)) return Refuse("not a port: " + std::string(args[i]));
+        } else if (arg == "--web-bundle" && hasValue) {
+            options.webFolder = args[++i];
         } else if (arg == "--fault" && hasValue) {
             auto fault = platform_server::Faults::Parse(args[++i]);
             if (!fault) return Refuse("not a fault: " + std::string(args[i]));

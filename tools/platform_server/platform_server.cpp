@@ -14,6 +14,7 @@
 #include "platform_server/services.h"
 #include "platform_server/sql.h"
 #include "platform_server/stored_files.h"
+#include "platform_server/web_routes.h"
 
 namespace platform_server {
 
@@ -124,6 +125,7 @@ bool PlatformServer::Impl::Serve() {
     http.set_keep_alive_timeout(std::chrono::duration_cast<std::chrono::seconds>(kKeepAliveIdle).count());
     http.set_keep_alive_max_count(kKeepAliveRequests);
     AddRoutes(http, *context);
+    AddWebRoutes(http, options.webFolder);
     FrontStageOptions stage;
     stage.host = options.host;
     stage.port = options.port;

@@ -29,6 +29,8 @@ struct ServerOptions {
     // The seed file and the folder served under /static/ (default: "static" beside the seed file).
     std::string seedFile;
     std::string staticFolder;
+    // The web game's bundle, served under /play/ when given.
+    std::string webFolder;
     // The key every API request must carry in "x-api-key". Required.
     std::string apiKey;
     PasswordCost passwordCost = PasswordCost::Interactive();

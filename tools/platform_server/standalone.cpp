@@ -38,7 +38,8 @@ bool UseContentFolder(const std::string& contentFolder, ServerOptions& options, 
     return true;
 }
 
-int RunUntilSignalled(ServerOptions options, std::ostream& out, std::ostream& err) {
+int RunUntilSignalled(ServerOptions options, std::ostream& out, std::ostream& err,
+                      const Announcement& announce) {
     // Blocked before the server's threads exist, so they inherit the mask and only sigwait() sees
     // the signals.
     sigset_t signals;
@@ -52,7 +53,7 @@ int RunUntilSignalled(ServerOptions options, std::ostream& out, std::ostream& er
         err << "platform server: " << server.error() << std::endl;
         return 1;
     }
-    out << kListeningLine << *root << std::endl;
+    out << (announce ? announce(*root) : std::string(kListeningLine) + *root) << std::endl;
     int signal = 0;
     sigwait(&signals, &signal);
     server.Stop();

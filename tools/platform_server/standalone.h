@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -18,9 +19,14 @@ constexpr std::string_view kListeningLine = "platform server: listening on ";
 // CONTENT/settings.json. False, with the reason, when the key cannot be read.
 bool UseContentFolder(const std::string& contentFolder, ServerOptions& options, std::string& reason);
 
-// Serves until SIGINT or SIGTERM. Prints the listening line with the root address to `out` once the
-// server answers, and the reason to `err` when it cannot start. The process's exit code.
-int RunUntilSignalled(ServerOptions options, std::ostream& out, std::ostream& err);
+// The line printed once the server answers at `root`.
+using Announcement = std::function<std::string(const std::string& root)>;
+
+// Serves until SIGINT or SIGTERM. Prints the announcement (by default the listening line with the
+// root address) to `out` once the server answers, and the reason to `err` when it cannot start. The
+// process's exit code.
+int RunUntilSignalled(ServerOptions options, std::ostream& out, std::ostream& err,
+                      const Announcement& announce = {});
 
 // Adds an account to the database of these options without serving; the reason when it cannot.
 bool AddAccount(const ServerOptions& options, const Account& account, std::string_view password,

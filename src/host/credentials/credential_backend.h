@@ -1,8 +1,11 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "host/credentials/credentials.h"
 
 namespace host {
 
@@ -28,5 +31,16 @@ class CredentialBackend {
     // Waits, within a bound, for writes still on their way.
     virtual void Flush() {}
 };
+
+struct ChosenBackend {
+    CredentialStoreKind kind = CredentialStoreKind::Auto;
+    std::unique_ptr<CredentialBackend> backend;
+};
+
+// Where the store keeps its credentials: each front end's build provides these two (the
+// desktop's, in desktop_backends.cpp, try the keyring and fall back to the sealed file).
+ChosenBackend OpenBackend(const CredentialOptions& options);
+// What takes over from a backend of kind `failed` that could not load; no backend when nothing can.
+ChosenBackend FallbackBackend(const CredentialOptions& options, CredentialStoreKind failed);
 
 }  // namespace host

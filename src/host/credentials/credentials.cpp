@@ -5,16 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "host/credentials/sealed_file.h"
-#include "host/credentials/secret_service.h"
-#include "host/log.h"
+#include "host/credentials/credential_backend.h"
 
 namespace host {
 
 namespace {
-
-constexpr std::string_view kNoKeyring =
-    "The desktop's keyring was not found; credentials are kept in an encrypted file in the data folder";
 
 struct StoreState {
     CredentialOptions options;
@@ -32,9 +27,9 @@ StoreState& State() {
     return store;
 }
 
-void UseSealedFile(StoreState& store) {
-    store.kind = CredentialStoreKind::SealedFile;
-    store.backend = std::make_unique<SealedFile>(store.options.folder);
+void Use(StoreState& store, ChosenBackend chosen) {
+    store.kind = chosen.kind;
+    store.backend = std::move(chosen.backend);
 }
 
 // Takes what loading found, under what was written meanwhile.
@@ -66,10 +61,11 @@ void Rewrite(StoreState& store) {
 
 void Settle(StoreState& store) {
     if (store.ready || !store.backend || store.backend->state() == CredentialBackend::State::Loading) return;
-    if (store.backend->state() == CredentialBackend::State::Failed &&
-        store.kind == CredentialStoreKind::SecretService) {
-        Log::Warning(kNoKeyring);
-        UseSealedFile(store);
+    ChosenBackend fallback;
+    if (store.backend->state() == CredentialBackend::State::Failed)
+        fallback = FallbackBackend(store.options, store.kind);
+    if (fallback.backend) {
+        Use(store, std::move(fallback));
         BecomeReady(store);
         Rewrite(store);
     } else {
@@ -97,13 +93,7 @@ void Credentials::Open(CredentialOptions options) {
     Close();
     StoreState& store = State();
     store.options = std::move(options);
-    if (store.options.kind != CredentialStoreKind::SealedFile && SecretService::SessionBusNamed()) {
-        store.kind = CredentialStoreKind::SecretService;
-        store.backend = std::make_unique<SecretService>(store.options.keyringDeadline);
-    } else {
-        if (store.options.kind != CredentialStoreKind::SealedFile) Log::Warning(kNoKeyring);
-        UseSealedFile(store);
-    }
+    Use(store, OpenBackend(store.options));
     Settle(store);
 }
 

@@ -1,10 +1,7 @@
 #include "host/device/browser.h"
 
-#include <cstdlib>
-
 #include "host/device/application.h"
 #include "host/device/notice.h"
-#include "host/device/system_browser.h"
 #include "host/log.h"
 
 namespace host {
@@ -31,11 +28,6 @@ constexpr std::string_view kOpening[] = {"Opening the page in your web browser..
                                          "Abriendo la página en tu navegador..."};
 constexpr std::string_view kCannotOpen[] = {"No web browser was found. Open this address yourself: ",
                                             "No se encontró ningún navegador. Abre tú esta dirección: "};
-
-bool IsSet(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value && *value;
-}
 
 }  // namespace
 
@@ -73,15 +65,6 @@ RecordingBrowser& Browser::UseRecording() {
     RecordingBrowser& kept = *recording;
     Use(std::move(recording));
     return kept;
-}
-
-void Browser::UseSystem(std::string program) { Use(std::make_unique<SystemBrowser>(std::move(program))); }
-
-void Browser::UseDefault() {
-    if (IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"))
-        UseSystem();
-    else
-        UseRecording();
 }
 
 void Browser::Use(std::unique_ptr<BrowserBackend> backend) { Current() = std::move(backend); }

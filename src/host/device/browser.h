@@ -44,7 +44,8 @@ class Browser {
     static RecordingBrowser& UseRecording();
     // `program` is started with the address as its only argument, never through a shell.
     static void UseSystem(std::string program = "xdg-open");
-    // The system browser when there is a display to show it on, else a recording.
+    // The front end's own (system_browser.cpp on the desktop: the system browser when there is a
+    // display to show it on, else a recording).
     static void UseDefault();
     static void Use(std::unique_ptr<BrowserBackend> backend);
     static BrowserBackend& backend();

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -43,7 +44,21 @@ constexpr std::string_view kNotStarted[] = {
     "Your web browser could not be started. Open this address yourself: ",
     "No se pudo abrir tu navegador. Abre tú esta dirección: "};
 
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
 }  // namespace
+
+void Browser::UseSystem(std::string program) { Use(std::make_unique<SystemBrowser>(std::move(program))); }
+
+void Browser::UseDefault() {
+    if (IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"))
+        UseSystem();
+    else
+        UseRecording();
+}
 
 SystemBrowser::SystemBrowser(std::string program) : program_(std::move(program)) {}
 

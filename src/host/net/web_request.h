@@ -49,25 +49,33 @@ class WebRequest {
 
   private:
     friend class WebRequests;
-    struct Curl;
+    // The transport's own state: libcurl's on the desktop (curl_transfer.cpp), the browser's in
+    // the web front end. What follows up to Release() is the transport's; the rest is shared.
+    struct Transfer;
 
     WebRequest(std::string url, std::optional<std::string> body, std::vector<HttpHeader> headers);
     void Prepare(const WebSettings& settings);
     void PrepareBody(const std::string& body, const std::vector<HttpHeader>& headers);
     void* EasyHandle() const;
-    // Keeps an earlier error.
-    void Refuse(std::string error);
     // Called by the poll phase with libcurl's result.
     void Finish(int result);
-    void Release();
     static size_t HeaderCallback(char* data, size_t size, size_t count, void* request);
     static size_t BodyCallback(char* data, size_t size, size_t count, void* request);
+    void Release();
+
+    // No name or value with a line break, which would smuggle in a header of its own.
+    static bool SafeHeaders(const std::vector<HttpHeader>& headers);
+    // Keeps an earlier error.
+    void Refuse(std::string error);
+    // The answer is complete: `failure` is the transport's reason when it failed, else empty.
+    void Complete(long responseCode, std::string failure);
+    // One raw header line, then the body in pieces; 0 refuses a piece past the size limit.
     size_t OnHeader(std::string_view raw);
     size_t OnBody(std::string_view bytes);
     bool Admit(size_t bytes);
 
     std::string url_;
-    std::unique_ptr<Curl> curl_;
+    std::unique_ptr<Transfer> transfer_;
     bool done_ = false;
     bool oversized_ = false;
     std::string error_;

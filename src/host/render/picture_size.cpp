@@ -1,10 +1,11 @@
 #include "host/render/picture_size.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <map>
 #include <string>
+
+#include "host/number_text.h"
 
 namespace host {
 
@@ -39,7 +40,7 @@ std::optional<PictureSize> Positive(double width, double height) {
 // A number optionally followed by "px"; other units (%, em, mm...) give nothing.
 std::optional<double> Pixels(std::string_view text) {
     double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [end, error] = ReadNumber(text.data(), text.data() + text.size(), value);
     if (error != std::errc{}) return std::nullopt;
     std::string_view unit = text.substr(end - text.data());
     if (!unit.empty() && unit != "px") return std::nullopt;
@@ -80,7 +81,7 @@ std::optional<PictureSize> ViewBoxSize(std::string_view box) {
     for (double& number : numbers) {
         at = box.find_first_not_of(" \t\r\n,", at);
         if (at == std::string_view::npos) return std::nullopt;
-        auto [end, error] = std::from_chars(box.data() + at, box.data() + box.size(), number);
+        auto [end, error] = ReadNumber(box.data() + at, box.data() + box.size(), number);
         if (error != std::errc{}) return std::nullopt;
         at = end - box.data();
     }

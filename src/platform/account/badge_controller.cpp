@@ -59,7 +59,7 @@ std::shared_ptr<Badge> BadgeController::GetLatestBadge() {
 void BadgeController::ConfirmedViewedBadge(const std::shared_ptr<Badge>& viewedBadge) {
     if (!instance) return;
     auto& queue = instance->currentBadgesQueue;
-    auto found = std::ranges::find(queue, viewedBadge);
+    auto found = std::find(queue.begin(), queue.end(), viewedBadge);
     if (found == queue.end()) return;
     host::Log::Info("Confirmed: Corvane.Quorbit.Badge");
     queue.erase(found);

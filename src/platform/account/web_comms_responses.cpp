@@ -64,7 +64,7 @@ void WebComms::OnAPICallFinishedCallback(const AWSResponseModel& response) {
         RefreshResponse(response, status, code);
     else if (hash == certificateHash)
         CertificateResponse(response, status, code);
-    else if (std::ranges::find(adHashStringMap, hash) != adHashStringMap.end())
+    else if (std::find(adHashStringMap.begin(), adHashStringMap.end(), hash) != adHashStringMap.end())
         AdResponse(hash, status, code, body);
 }
 

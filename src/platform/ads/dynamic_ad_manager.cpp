@@ -15,13 +15,13 @@ namespace Corvane::Quorbit {
 using Corvane::Net::WebComms;
 
 bool DynamicAdManager::FullScreenAdIsActive() const {
-    return std::ranges::any_of(fullscreenWindows, [](const host::Ref<DynamicPopupAd>& window) {
-        return window && window->IsVisible();
-    });
+    return std::any_of(fullscreenWindows.begin(), fullscreenWindows.end(),
+                       [](const host::Ref<DynamicPopupAd>& window) { return window && window->IsVisible(); });
 }
 
 bool DynamicAdManager::HasEveryRecord() const {
-    return std::ranges::all_of(adIds, [this](const std::string& id) { return adData.contains(id); });
+    return std::all_of(adIds.begin(), adIds.end(),
+                       [this](const std::string& id) { return adData.contains(id); });
 }
 
 void DynamicAdManager::Awake() {
@@ -55,12 +55,12 @@ void DynamicAdManager::Start() {
 }
 
 void DynamicAdManager::Register(DynamicAd* ad) {
-    if (ad && std::ranges::find(ads, host::Ref<DynamicAd>(ad)) == ads.end()) ads.emplace_back(ad);
+    if (ad && std::find(ads.begin(), ads.end(), host::Ref<DynamicAd>(ad)) == ads.end()) ads.emplace_back(ad);
 }
 
 void DynamicAdManager::RegisterIds() {
     for (const host::Ref<DynamicAd>& ad : ads)
-        if (ad && std::ranges::find(adIds, ad->AdID) == adIds.end()) adIds.push_back(ad->AdID);
+        if (ad && std::find(adIds.begin(), adIds.end(), ad->AdID) == adIds.end()) adIds.push_back(ad->AdID);
 }
 
 void DynamicAdManager::SearchForAds() {

@@ -77,8 +77,8 @@ std::string AWSWrapper::GenerateApiCallHashString() {
     std::string hash;
     auto queued = [&] {
         return instance && (hash == instance->runningHash_ ||
-                            std::ranges::any_of(instance->apiQueue,
-                                                [&](const auto& call) { return call.first == hash; }));
+                            std::any_of(instance->apiQueue.begin(), instance->apiQueue.end(),
+                                        [&](const auto& call) { return call.first == hash; }));
     };
     int length = apiCallHashLength > 0 ? apiCallHashLength : kDefaultHashLength;
     for (int draw = 1;; ++draw) {

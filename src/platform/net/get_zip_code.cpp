@@ -1,20 +1,15 @@
 #include "platform/net/get_zip_code.h"
 
-#include <charconv>
 #include <memory>
 
 #include "host/engine.h"
 #include "host/log.h"
 #include "host/net/web_request.h"
+#include "host/number_text.h"
 
 namespace Corvane::Net {
 
 namespace {
-
-std::string FloatText(float value) {
-    char text[32];
-    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
-}
 
 void Replace(std::string& text, std::string_view placeholder, const std::string& value) {
     if (size_t at = text.find(placeholder); at != std::string::npos)
@@ -69,8 +64,8 @@ void GetZipCode::Awake() {
 void GetZipCode::Start() { zipCodeFromLocationServices = "-1"; }
 
 void GetZipCode::GetAddress(float _lat, float _lon) {
-    lat = FloatText(_lat);
-    longi = FloatText(_lon);
+    lat = host::ShortestText(_lat);
+    longi = host::ShortestText(_lon);
     StartRoutine(Lookup(lat, longi));
 }
 

@@ -5,7 +5,7 @@
 
 #include "host/math.h"
 
-namespace orrin::windowed {
+namespace orrin::screen {
 
 // Turns the presses, moves and releases of the mouse and of fingers into the engine's taps and
 // drags. A press released about where it went down is a tap at the release; one that moves
@@ -38,4 +38,4 @@ class PointerInput {
     std::map<int64_t, Held> down_;
 };
 
-}  // namespace orrin::windowed
+}  // namespace orrin::screen

@@ -2,7 +2,7 @@
 
 #include "host/math.h"
 
-namespace orrin::windowed {
+namespace orrin::screen {
 
 // Where the game's 16:9 screen sits in the window: the largest rectangle of that aspect centred in
 // the drawable area, with bars on the two sides left over. The screen is drawn at the drawable
@@ -31,4 +31,4 @@ struct Letterbox {
     bool operator==(const Letterbox&) const = default;
 };
 
-}  // namespace orrin::windowed
+}  // namespace orrin::screen

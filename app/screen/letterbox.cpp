@@ -1,8 +1,8 @@
-#include "windowed/letterbox.h"
+#include "screen/letterbox.h"
 
 #include <cmath>
 
-namespace orrin::windowed {
+namespace orrin::screen {
 
 Letterbox Letterbox::Fit(int drawableWidth, int drawableHeight, float pixelsPerPoint) {
     Letterbox box;
@@ -39,4 +39,4 @@ bool Letterbox::OnScreen(host::Vector2 screen) const {
     return host::Rect{0, 0, static_cast<float>(width), static_cast<float>(height)}.Contains(screen);
 }
 
-}  // namespace orrin::windowed
+}  // namespace orrin::screen

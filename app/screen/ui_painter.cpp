@@ -14,9 +14,9 @@
 #include "host/ui/rect_transform.h"
 #include "host/ui/scroll_rect.h"
 #include "host/ui/selectable.h"
-#include "windowed/painter.h"
+#include "screen/frame_painter.h"
 
-namespace orrin::windowed {
+namespace orrin::screen {
 
 namespace {
 
@@ -72,12 +72,12 @@ constexpr float kDisabledAlpha = 0.55f;
 
 }  // namespace
 
-void Painter::SetPointer(std::optional<host::Vector2> screen, bool pressed) {
+void FramePainter::SetPointer(std::optional<host::Vector2> screen, bool pressed) {
     pointer_ = screen;
     pressed_ = pressed;
 }
 
-host::Color Painter::StateTint(const host::Graphic& graphic, host::Color tint) const {
+host::Color FramePainter::StateTint(const host::Graphic& graphic, host::Color tint) const {
     const host::Selectable* control = ControlOf(*graphic.gameObject());
     if (!control) return tint;
     if (!control->IsInteractable()) return Scaled(tint, kDisabledLight, kDisabledAlpha);
@@ -85,7 +85,7 @@ host::Color Painter::StateTint(const host::Graphic& graphic, host::Color tint) c
     return Scaled(tint, pressed_ ? kPressedLight : kHoverLight);
 }
 
-void Painter::DrawUi() {
+void FramePainter::DrawUi() {
     hovered_ = nullptr;
     if (pointer_)
         if (const host::Graphic* hit = host::RaycastUi(*pointer_)) {
@@ -107,22 +107,14 @@ void Painter::DrawUi() {
                      [](const Item& a, const Item& b) { return a.order < b.order; });
     for (const Item& item : items) {
         const std::optional<host::Rect> clip = ClipOf(*item.graphic->gameObject());
-        if (clip) {
-            if (clip->width <= 0 || clip->height <= 0) continue;
-            const SDL_FRect target = ToTarget(*clip);
-            const int x0 = static_cast<int>(std::floor(target.x)),
-                      y0 = static_cast<int>(std::floor(target.y));
-            const int x1 = static_cast<int>(std::ceil(target.x + target.w));
-            const int y1 = static_cast<int>(std::ceil(target.y + target.h));
-            const SDL_Rect pixels{x0, y0, x1 - x0, y1 - y0};
-            SDL_RenderSetClipRect(renderer_, &pixels);
-        }
+        if (clip && (clip->width <= 0 || clip->height <= 0)) continue;
+        if (clip) target_.Clip(clip);
         DrawGraphic(*item.graphic);
-        if (clip) SDL_RenderSetClipRect(renderer_, nullptr);
+        if (clip) target_.Clip(std::nullopt);
     }
 }
 
-void Painter::DrawGraphic(const host::Graphic& graphic) {
+void FramePainter::DrawGraphic(const host::Graphic& graphic) {
     const host::SceneObject& object = *graphic.gameObject();
     const host::UiPlacement placement = host::PlacementOf(object);
     const host::Rect screen = placement.world();
@@ -147,22 +139,22 @@ void Painter::DrawGraphic(const host::Graphic& graphic) {
     }
     // Without a picture the colour fills the rectangle.
     if (!picture) {
-        Fill(screen, tint);
+        target_.Fill(screen, tint);
         return;
     }
-    Blit blit;
-    blit.texture = pictures_.Get(*picture);
-    if (part) blit.source = SourceOf(blit.texture, *picture, *part);
-    blit.screen = screen;
-    blit.tint = tint;
+    PictureDraw draw;
+    draw.picture = picture;
+    draw.part = part;
+    draw.screen = screen;
+    draw.tint = tint;
     // A negative scale mirrors the picture (a tray's arrow turned the other way), as in the world.
-    if (placement.scale.x < 0) blit.flip = static_cast<SDL_RendererFlip>(blit.flip | SDL_FLIP_HORIZONTAL);
-    if (placement.scale.y < 0) blit.flip = static_cast<SDL_RendererFlip>(blit.flip | SDL_FLIP_VERTICAL);
-    Draw(blit);
+    draw.flipX = placement.scale.x < 0;
+    draw.flipY = placement.scale.y < 0;
+    target_.Picture(draw);
 }
 
-void Painter::DrawText(const host::Text& text, const host::Rect& screen, float pixelsPerUnit,
-                       host::Color tint) {
+void FramePainter::DrawText(const host::Text& text, const host::Rect& screen, float pixelsPerUnit,
+                            host::Color tint) {
     const int anchor = std::clamp(static_cast<int>(text.alignment), 0, 8);
     const int column = anchor % 3;  // left, centre, right
     const int row = anchor / 3;     // upper, middle, lower
@@ -173,28 +165,26 @@ void Painter::DrawText(const host::Text& text, const host::Rect& screen, float p
     const int pixelSize = static_cast<int>(std::lround(static_cast<float>(units) * pixelsPerUnit));
     const int wrapWidth = fitted ? 0 : static_cast<int>(std::lround(screen.width));
     DrawCaret(text, screen, pixelSize, tint);
-    const TextCache::Rendered rendered = texts_.Get(fitted ? JoinLines(fitted->lines) : text.DisplayedText(),
-                                                    pixelSize, wrapWidth, static_cast<TextJustify>(column));
-    if (!rendered.texture) return;
-    const float width = static_cast<float>(rendered.width), height = static_cast<float>(rendered.height);
+    const std::string shown = fitted ? JoinLines(fitted->lines) : text.DisplayedText();
+    const TextDraw draw{shown, pixelSize, wrapWidth, static_cast<TextJustify>(column)};
+    const Extent size = target_.TextSize(draw);
+    if (size.width <= 0) return;
+    const float width = static_cast<float>(size.width), height = static_cast<float>(size.height);
     // Whole pixels keep the glyphs sharp.
     const float x = std::round(screen.x + (screen.width - width) * static_cast<float>(column) / 2);
     const float y = std::round(screen.y + (screen.height - height) * static_cast<float>(2 - row) / 2);
-    Blit blit;
-    blit.texture = rendered.texture;
-    blit.screen = {x, y, width, height};
-    blit.tint = tint;
-    Draw(blit);
+    target_.Text(draw, {x, y}, tint);
 }
 
-void Painter::DrawCaret(const host::Text& text, const host::Rect& screen, int pixelSize, host::Color tint) {
+void FramePainter::DrawCaret(const host::Text& text, const host::Rect& screen, int pixelSize,
+                             host::Color tint) {
     const host::InputField* field = host::InputField::Focused();
     if (!field || field->textComponent.get() != &text) return;
     // On for the first half of every second of real time.
     if (std::fmod(host::Time::unscaledTime(), kCaretBlinkSeconds) >= kCaretBlinkSeconds / 2) return;
     const std::string shown = field->displayText();
-    const TextCache::Extent line = texts_.Measure(shown, pixelSize);
-    const TextCache::Extent before = texts_.Measure(shown.substr(0, field->displayCaret()), pixelSize);
+    const Extent line = target_.Measure(shown, pixelSize);
+    const Extent before = target_.Measure(shown.substr(0, field->displayCaret()), pixelSize);
     if (line.height <= 0) return;
     const int anchor = std::clamp(static_cast<int>(text.alignment), 0, 8);
     const float column = static_cast<float>(anchor % 3), row = static_cast<float>(anchor / 3);
@@ -203,7 +193,7 @@ void Painter::DrawCaret(const host::Text& text, const host::Rect& screen, int pi
         std::round(screen.x + (screen.width - width) * column / 2) + static_cast<float>(before.width);
     const float y = std::round(screen.y + (screen.height - height) * (2 - row) / 2);
     const float thickness = std::max(1.0f, std::round(static_cast<float>(pixelSize) / 14));
-    Fill({x, y, thickness, height}, tint);
+    target_.Fill({x, y, thickness, height}, tint);
 }
 
-}  // namespace orrin::windowed
+}  // namespace orrin::screen

@@ -1,8 +1,8 @@
-#include "windowed/pointer_input.h"
+#include "screen/pointer_input.h"
 
 #include "host/input/input.h"
 
-namespace orrin::windowed {
+namespace orrin::screen {
 
 using host::DragPhase;
 using host::Input;
@@ -54,4 +54,4 @@ void PointerInput::Wheel(host::Vector2 screen, host::Vector2 notches) {
     Input::QueueDrag(DragPhase::End, to);
 }
 
-}  // namespace orrin::windowed
+}  // namespace orrin::screen
