@@ -67,12 +67,13 @@ class TouchPlayer:
     async def expect_scene(self, name: str, seconds: float = SCENE_SECONDS):
         await self.page.wait_for(f"window.orrin && orrin.scene() === {json.dumps(name)}", seconds, f"scene {name}")
 
-    async def tap(self, path: str, settle: bool = True, still_wanted: str = "true"):
+    async def tap(self, path: str, settle: bool = True, still_wanted: str = "true", within: float | None = None):
         """Once the page says `path` would take it (the overlay's popups cleared first), unless
-        `still_wanted` turns false first; `settle`: and lets the page hear it."""
+        `still_wanted` turns false first; `settle`: and lets the page hear it. `within`: seconds to
+        wait for what may not come up, which is then left untapped."""
         quoted = json.dumps(path)
         loop = asyncio.get_running_loop()
-        deadline = loop.time() + READY_SECONDS
+        deadline = loop.time() + (READY_SECONDS if within is None else within)
         while True:
             why = await self.page.evaluate(f"orrin.ready({quoted})")
             if why is None:
@@ -80,6 +81,8 @@ class TouchPlayer:
             if not await self.page.evaluate(still_wanted):
                 return
             if loop.time() > deadline:
+                if within is not None:
+                    return
                 raise Stuck(f"{path} in {await self.scene()}: {why}")
             if not await self.clear_overlay(why):
                 await asyncio.sleep(0.05)
@@ -142,7 +145,7 @@ class TouchPlayer:
 
     async def step(self, step: dict):
         if "tap" in step:
-            await self.tap(step["tap"])
+            await self.tap(step["tap"], within=step.get("ifShownWithin"))
         elif step.get("advance"):
             await self.advance()
         elif "expectScene" in step:
