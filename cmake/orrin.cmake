@@ -41,7 +41,8 @@ function(orrin_tests name)
   # A first start takes the system's language: the tests speak English whatever this machine's
   # locale, and those about Spanish set theirs.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-                       ${filter} PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8;${ORRIN_TEST_ENVIRONMENT}")
+                       ${filter} PROPERTIES ENVIRONMENT "${ORRIN_TEST_ENVIRONMENT}"
+                       ENVIRONMENT_MODIFICATION "LC_ALL=set:C.UTF-8")
 endfunction()
 
 # orrin_bench(NAME DEPS...): one Google Benchmark program from NAME.cpp.
