@@ -6,6 +6,7 @@
 #include "platform/ads/dynamic_ad_manager.h"
 #include "platform/ui/quorbit_ui_manager.h"
 #include "presentation/confirmation_box.h"
+#include "presentation/settings_panel.h"
 
 namespace window_keys {
 
@@ -26,6 +27,8 @@ void Close() {
     auto& ads = Corvane::Quorbit::DynamicAdManager::instance;
     if (ads && ads->FullScreenAdIsActive()) return ads->CloseFullscreenAds();
     if (TapOpen(headless::OpenPicture())) return;
+    for (SettingsPanel* settings : host::Engine::Current().FindComponents<SettingsPanel>())
+        if (settings->open()) return settings->Hide();
     for (ConfirmationBox* box : host::Engine::Current().FindComponents<ConfirmationBox>())
         if (box->asking()) return box->Cancel();
 }

@@ -7,6 +7,7 @@
 #include "presentation/image_display_panel.h"
 #include "presentation/quest_panel.h"
 #include "presentation/quest_started_popup.h"
+#include "presentation/settings_panel.h"
 #include "presentation/simple_text_box.h"
 #include "presentation/text_display_panel.h"
 #include "presentation/ui_manager.h"
@@ -34,6 +35,17 @@ void RegisterPanels(host::Registry& r) {
         .Op("Ask", &ConfirmationBox::Ask)
         .Op("Confirm", &ConfirmationBox::Confirm)
         .Op("Cancel", &ConfirmationBox::Cancel);
+    r.Component<SettingsPanel>("SettingsPanel")
+        .Op("Show", &SettingsPanel::Show)
+        .Op("Hide", &SettingsPanel::Hide)
+        .Op("LowerMusic", &SettingsPanel::LowerMusic)
+        .Op("RaiseMusic", &SettingsPanel::RaiseMusic)
+        .Op("LowerEffects", &SettingsPanel::LowerEffects)
+        .Op("RaiseEffects", &SettingsPanel::RaiseEffects)
+        .Op("NextTextSpeed", &SettingsPanel::NextTextSpeed)
+        .Op("ToggleTextSize", &SettingsPanel::ToggleTextSize)
+        .Op("ToggleReduceMotion", &SettingsPanel::ToggleReduceMotion)
+        .Op("ToggleLanguage", &SettingsPanel::ToggleLanguage);
 }
 
 void RegisterQuestDisplay(host::Registry& r) {

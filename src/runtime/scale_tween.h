@@ -14,6 +14,7 @@ template <class Self, class Base>
 class ScaleTween : public ValueTween<Self, Base, host::Vector3, host::Vector3{1, 1, 1}> {
   public:
     host::Transform& cachedTransform() { return this->transform(); }
+    bool Moves() const override { return true; }
     host::Vector3 value() { return cachedTransform().localScale; }
     void SetValue(host::Vector3 scale) { cachedTransform().localScale = scale; }
     host::Vector3 scale() { return value(); }

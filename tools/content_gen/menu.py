@@ -5,6 +5,7 @@ from jsonkit import asset, button, call, comp, fade, image, label, obj, rect, rg
 from lang import L, as_set
 from puzzles import PUZZLES
 from rooms import PEOPLE, PICTURE_SCALE, picture
+from settings import settings_panel
 
 ACHIEVEMENTS = ["storyLessThan70", "storyMoreThan70", "findAllQuestions", "completeFullQuiz", "aceFullQuiz",
                 "accessResource", "completeForm"]
@@ -25,6 +26,8 @@ def audio_manager():
     path = "AudioManager"
     return obj(path, [ui.canvas(ui.ORDER_AUDIO), comp("AudioManager", {
         "buttonClickClip": "Sounds/click",
+        "musicClip": "Sounds/music",
+        "celebrationClip": "Sounds/chime",
         "sfxButtonImages": [{"object": path + "/MuteButton", "component": "Image"}],
         "sfxOnIcon": ui.UI + "sound_off",
         "sfxOffIcon": ui.UI + "sound_on",
@@ -108,8 +111,11 @@ def main_menu_scene():
         _menu_button("Careers", L("CAREERS", "CARRERAS"), -100, "ShowResources"),
         _menu_button("Connect", L("CONNECT", "CONTACTO"), -165, "LaunchSurvey"),
         _menu_button("Blockara", L("PLAY BLOCKARA", "JUGAR A BLOCKARA"), -230, "LaunchBlockaraLink"),
+        _menu_button("Settings", L("SETTINGS", "AJUSTES"), -295, None,
+                     [call("MenuUI/SettingsPanel", "SettingsPanel", "Show")]),
         _achievements_panel(),
         _resources_panel(),
+        settings_panel("MenuUI/SettingsPanel"),
         ui.confirmation_box("MenuUI/NewGameBox",
                             L("Start a new game?\nThe saved game will be replaced.",
                               "¿Empezar una partida nueva?\nSe reemplazará la partida guardada."),

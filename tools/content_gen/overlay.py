@@ -393,4 +393,5 @@ def story_milestones():
         listen("SilverBadgeEarned", "GiveSilverBadge"),
         listen("GoldBadgeEarned", "GiveGoldBadge"),
         listen("CertificateRequested", "RequestCertificate"),
+        listen("LanguageChanged", "FollowGameLanguage"),
     ])

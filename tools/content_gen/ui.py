@@ -19,6 +19,7 @@ ORDER_QUIZ = 10
 ORDER_PANELS = 20
 ORDER_POPUPS = 25
 ORDER_CONFIRM = 30
+ORDER_SETTINGS = 35
 ORDER_AUDIO = 90
 ORDER_FADER = 100
 
@@ -186,7 +187,7 @@ def room_ui():
     goals = "RoomUI/GoalsButton"
     return obj("RoomUI", [canvas(ORDER_ROOM_UI)], [
         ui_button("MenuButton", L("MENU", "MENÚ"), -445, 315, 130, 56,
-                  [call("Confirm/QuitBox", "ConfirmationBox", "Ask")], extra=[comp("QuitToMenu")]),
+                  [call("Settings/RoomMenu", "ConfirmationBox", "Ask")], extra=[comp("QuitToMenu")]),
         obj("GoalsButton", [rect(-300, 315, 140, 56), image(UI + "button"),
                             button(call(panel_path, "QuestPanel", "Show"), set_active(goals, False))],
             [label("Label", L("GOALS", "METAS"), 0, 0, 120, 48, 22, INK),

@@ -13,8 +13,9 @@ std::string Text::DisplayedText() const { return autoTranslate ? Translation::Tr
 
 const TextBlock& Text::Layout() const {
     const Rect box = gameObject() ? PlacementOf(*gameObject()).local : Rect{};
+    const int grown = static_cast<int>(std::lround(static_cast<float>(fontSize) * sizeScale));
     Inputs inputs{DisplayedText(),
-                  fontSize,
+                  grown,
                   resizeTextMinSize,
                   static_cast<int>(std::lround(box.width)),
                   static_cast<int>(std::lround(box.height)),
@@ -24,8 +25,9 @@ const TextBlock& Text::Layout() const {
     Font* font = Font::Labels();
     if (!font) {
         laidOut_ = UnmeasuredText(inputs.text, fontSize);
-    } else if (resizeTextForBestFit) {
-        laidOut_ = FitText(*font, inputs.text, fontSize, resizeTextMinSize, inputs.width, inputs.height);
+    } else if (resizeTextForBestFit || grown > fontSize) {
+        laidOut_ = FitText(*font, inputs.text, grown, resizeTextForBestFit ? resizeTextMinSize : fontSize,
+                           inputs.width, inputs.height);
     } else {
         laidOut_ = WrapText(*font, inputs.text, fontSize, inputs.width);
         laidOut_.fits = laidOut_.fits && laidOut_.height <= inputs.height;

@@ -18,6 +18,8 @@ class StoryMilestones : public host::Component {
     void GiveGoldBadge();
     // The certificate e-mail needs an account: a guest gets the locked-game warning instead.
     void RequestCertificate();
+    // The game's settings changed its language: the overlay's own texts follow.
+    void FollowGameLanguage();
 };
 
 }  // namespace Corvane::Quorbit
