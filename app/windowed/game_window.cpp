@@ -289,7 +289,8 @@ void GameWindow::Render() {
     if (std::exchange(screenshotAsked_, false)) {
         const std::string file = NextScreenshotPath();
         // The shot is of this frame; the note comes on the next ones.
-        if (windowed::SaveScreenshot(renderer_.get(), file)) host::Notice::Show(kScreenshotSaved + file);
+        if (windowed::SaveScreenshot(renderer_.get(), file))
+            host::Notice::Show(windowed::ScreenshotNote(file));
     }
     SDL_RenderPresent(renderer_.get());
 }

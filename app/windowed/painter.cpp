@@ -45,15 +45,16 @@ void Painter::DrawNotice(float screenWidth) {
     // Sized as the interface is: for a 720 pixel high screen.
     const float scale = screenHeight_ / 720;
     const int pixelSize = static_cast<int>(std::lround(20 * scale));
-    // As wide as its words, up to most of the screen, so it hides as little as it can.
-    const int wrap = std::min(texts_.Measure(notice, pixelSize).width, static_cast<int>(screenWidth * 0.8f));
+    // As wide as its words, up to the room between the overlay's banner (left of the middle) and
+    // the corner button on the right, so it hides as little as it can and neither covers the other.
+    const int wrap = std::min(texts_.Measure(notice, pixelSize).width, static_cast<int>(screenWidth * 0.36f));
     const TextCache::Rendered rendered = texts_.Get(notice, pixelSize, wrap, TextJustify::Center);
     if (!rendered.texture) return;
     const float width = static_cast<float>(rendered.width), height = static_cast<float>(rendered.height);
     const float margin = 14 * scale;
-    // A strip along the top edge, between the corner buttons.
-    const host::Rect back{(screenWidth - width) / 2 - margin, screenHeight_ - 8 * scale - height - margin,
-                          width + 2 * margin, height + margin};
+    // A strip along the top edge.
+    const host::Rect back{screenWidth * 0.74f - width / 2 - margin,
+                          screenHeight_ - 8 * scale - height - margin, width + 2 * margin, height + margin};
     Fill(back, {0.07f, 0.08f, 0.11f, 0.85f});
     Blit blit;
     blit.texture = rendered.texture;

@@ -54,6 +54,9 @@ void QuizMinigame::ClickedNextButton() {
     AdvanceQuestion();
     if (currentQuestion < QuestionCount()) return ShowQuestion(false);
     LockAnswerToggles();
+    // The page is about every question, not the last one.
+    SetLabel(questionTitleLabel, "");
+    SetLabel(questionCountLabel, "");
     panel::SetVisible(quizOverObject, true);
     panel::SetVisible(submitButton, true);
 }

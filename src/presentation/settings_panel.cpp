@@ -93,7 +93,7 @@ void SettingsPanel::Refresh() {
     ShowVolume(musicFill, musicLabel, fillWidth, PlayerSettings::MusicVolume());
     ShowVolume(effectsFill, effectsLabel, fillWidth, PlayerSettings::EffectsVolume());
     SetText(textSpeedLabel, kSpeedNames[SpeedIndex(PlayerSettings::TextSpeed())]);
-    SetText(textSizeLabel, PlayerSettings::LargeText() ? "Large" : "Normal");
+    SetText(textSizeLabel, PlayerSettings::LargeText() ? "Large" : "Standard");
     SetText(motionLabel, PlayerSettings::ReduceMotion() ? "Reduced" : "Full");
     // Each language by its own name, whatever the game speaks.
     SetText(languageLabel,

@@ -384,11 +384,14 @@ TEST_F(MenuWindowTest, KeysAdvanceTheTextThroughATapAndTakeScreenshots) {
     const Picture shot(shots[0]);
     EXPECT_TRUE(shot.At(kPanelCentre).Near(Rgb::Of(kPanelColor))) << shot.At(kPanelCentre);
     EXPECT_TRUE(log.Contains(host::LogLevel::Info, "Screenshot saved: " + shots[0]));
-    // The shot is clean; the frames after it tell the player it was taken, along the top.
-    EXPECT_EQ(shot.CountDarkerThan({560, 707, 160, 4}, 50), 0);
-    EXPECT_EQ(host::Notice::Current(), "Screenshot saved: " + shots[0]);
+    // The shot is clean; the frames after it tell the player it was taken, along the top right of
+    // the middle, clear of the overlay's banner.
+    const host::Rect strip{870, 707, 160, 4};
+    EXPECT_EQ(shot.CountDarkerThan(strip, 50), 0);
+    EXPECT_EQ(host::Notice::Current(),
+              "Screenshot saved: " + std::filesystem::path(shots[0]).filename().string());
     Step();
-    EXPECT_GT(Screenshot("after.png").CountDarkerThan({560, 707, 160, 4}, 50), 500) << "no note on screen";
+    EXPECT_GT(Screenshot("after.png").CountDarkerThan(strip, 50), 500) << "no note on screen";
 }
 
 TEST_F(MenuWindowTest, AnUnreadablePictureIsLoggedOnceAndTheRestStillDraws) {

@@ -37,6 +37,7 @@ COMPOSED = [
 ]
 
 NOTES = [
+    L("Screenshot saved: screenshot-{}-{}.png", "Captura guardada: screenshot-{}-{}.png"),
     L("Opening the page in your web browser...", "Abriendo la página en tu navegador..."),
     L("This page cannot be opened: no web browser was found.",
       "No se puede abrir esta página: no se encontró ningún navegador."),

@@ -2,7 +2,7 @@
 that leads to it."""
 
 import ui
-from jsonkit import asset, call, comp, fade, image, label, obj, rect, rgb, stretched
+from jsonkit import asset, call, comp, fade, image, label, obj, rect, stretched
 from lang import L, as_set
 
 # The words the window shows for each setting's value; the code sets them in English.
@@ -61,7 +61,7 @@ def settings_panel(path):
         }),
     ], [
         obj("Box", [rect(0, 0, 760, 620), image(ui.UI + "panel", raycast=False)]),
-        label("Title", L("SETTINGS", "AJUSTES"), 0, 279, 600, 40, 26, rgb("#1d6fa3")),
+        label("Title", L("SETTINGS", "AJUSTES"), 0, 266, 600, 40, 26, ui.BAND_INK),
         *_volume_row(path, "Music", L("Music", "Música"), ROW_Y[0], "LowerMusic", "RaiseMusic"),
         *_volume_row(path, "Effects", L("Sound effects", "Efectos de sonido"), ROW_Y[1], "LowerEffects",
                      "RaiseEffects"),
@@ -84,12 +84,12 @@ def room_settings():
         comp("ConfirmationBox", {"showTween": {"object": box, "component": "TweenAlpha"},
                                  "onConfirmed": [call("Confirm/QuitBox", "ConfirmationBox", "Ask")]}),
     ], [
-        obj("Box", [rect(0, 0, 420, 330), image(ui.UI + "panel")], [
-            label("Title", L("MENU", "MENÚ"), 0, 141, 360, 36, 24, rgb("#1d6fa3")),
-            ui.ui_button("Settings", L("SETTINGS", "AJUSTES"), 0, 62, 300, 58,
+        obj("Box", [rect(0, 0, 420, 300), image(ui.UI + "panel")], [
+            label("Title", L("MENU", "MENÚ"), 0, 128, 360, 36, 24, ui.BAND_INK),
+            ui.ui_button("Settings", L("SETTINGS", "AJUSTES"), 0, 50, 300, 58,
                          [ask("Cancel"), call(settings, "SettingsPanel", "Show")]),
-            ui.ui_button("MainMenu", L("MAIN MENU", "MENÚ PRINCIPAL"), 0, -6, 300, 58, [ask("Confirm")]),
-            ui.ui_button("Back", L("BACK TO THE GAME", "VOLVER AL JUEGO"), 0, -74, 300, 58, [ask("Cancel")]),
+            ui.ui_button("MainMenu", L("MAIN MENU", "MENÚ PRINCIPAL"), 0, -18, 300, 58, [ask("Confirm")]),
+            ui.ui_button("Back", L("BACK TO THE GAME", "VOLVER AL JUEGO"), 0, -86, 300, 58, [ask("Cancel")]),
         ]),
     ])
     return obj("Settings", [ui.canvas(ui.ORDER_SETTINGS)], [room_menu, settings_panel(settings)])
