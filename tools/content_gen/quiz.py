@@ -261,8 +261,8 @@ def quiz_template(spec):
         obj("Final", [stretched(), image("Images/Quiz/cover_" + spec.prefix)], [
             label("Heading", L("YOUR SCORE", "TU PUNTUACIÓN"), 0, 140, 700, 50, 34, ui.WHITE),
             label("Score", "", 0, 40, 700, 110, 96, ui.WHITE, fit=60),
-            label("Note", L("Seventy per cent passes.", "Con un setenta por ciento apruebas.") if spec.story
-                  else L("Get every question right to ace the quiz.", "Acierta todas para una puntuación perfecta."),
+            # The practice quiz says how it went in the result line alone.
+            label("Note", L("Seventy per cent passes.", "Con un setenta por ciento apruebas.") if spec.story else "",
                   0, -60, 700, 40, 24, ui.WHITE),
             label("Result", "", 0, -115, 700, 50, 34, ui.WHITE),
             ui.ui_button("Close", L("CONTINUE", "CONTINUAR"), 0, -200, 240, 64, [closing]),
