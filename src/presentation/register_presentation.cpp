@@ -1,6 +1,7 @@
 #include "presentation/register_presentation.h"
 
 #include "host/registry.h"
+#include "presentation/celebration.h"
 #include "presentation/confirmation_box.h"
 #include "presentation/ending_card.h"
 #include "presentation/epilogue_script.h"
@@ -35,6 +36,7 @@ void RegisterPanels(host::Registry& r) {
         .Op("Ask", &ConfirmationBox::Ask)
         .Op("Confirm", &ConfirmationBox::Confirm)
         .Op("Cancel", &ConfirmationBox::Cancel);
+    r.Component<Celebration>("Celebration").Op("Celebrate", &Celebration::Celebrate);
     r.Component<SettingsPanel>("SettingsPanel")
         .Op("Show", &SettingsPanel::Show)
         .Op("Hide", &SettingsPanel::Hide)

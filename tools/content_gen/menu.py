@@ -159,7 +159,7 @@ def _ending_card(path):
 def epilogue_scene():
     box, card = "EpilogueUI/TextBox", "EpilogueUI/EndingCard"
     return {"objects": [
-        ui.world_camera(), ui.scene_changer(),
+        ui.world_camera(), ui.scene_changer(), ui.celebration(at_start=True),
         picture("Backdrop", "Epilogue/background", 0, 640, 360),
         obj("Orrin", [comp("SpriteRenderer", {"sprite": "Images/CharacterStates/proud", "sortingOrder": PEOPLE})],
             position=[560, 350, 0], scale=PICTURE_SCALE),

@@ -310,7 +310,7 @@ def room_scene(room):
     # tappable objects on its first frame, before they hide the ones the stored states do not show.
     # The story comes last, once everything it talks to has started.
     roots = [ui.world_camera(), ui.scene_changer(), ui.game_saver(), ui.ui_manager(), ui.room_ui(),
-             ui.room_confirmations(), room_settings(), ui.panels(), ui.popups(),
+             ui.room_confirmations(), room_settings(), ui.panels(), ui.popups(), ui.celebration(),
              room_controller(room), ui.minigame_loader(), click_blocker(), environment(room)]
     roots += [door_object(door) for door in room.doors]
     roots += [EXTRAS[key](room) for key in room.extra if key in EXTRAS]

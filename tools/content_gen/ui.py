@@ -280,3 +280,18 @@ def minigame_loader():
         on_string("LaunchMinigame", call(path, "MinigameLoader", "LoadMinigame")),
         on_basic("MinigameFinished", call(path, "MinigameLoader", "DestroyMinigame")),
     ])
+
+
+def celebration(at_start=False):
+    """The sparkle and chime of a fix done (heard on RoomMinigameCompleted), or with `at_start` of
+    the scene's first frame, slow enough to outlast the fade-in."""
+    path = "Celebration"
+    seconds = 1.8 if at_start else 0.9
+    heard = [] if at_start else [on_basic("RoomMinigameCompleted", call(path, "Celebration", "Celebrate"))]
+    grow = comp("TweenScale", {"from": [0.4, 0.4, 1], "to": [1.3, 1.3, 1], "duration": seconds, "method": 2},
+                enabled=False)
+    return obj(path, [canvas(ORDER_POPUPS), comp("Celebration", {"sparkle": {"object": path + "/Sparkle"},
+                                                                 "onStart": at_start}), *heard], [
+        obj("Sparkle", [rect(0, 150, 220, 220), comp("CanvasGroup", {"alpha": 0}),
+                        image(UI + "sparkle", raycast=False), grow, fade(1, 0, seconds)]),
+    ])
