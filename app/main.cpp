@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content_checker/content_checker.h"
+#include "focus_keys.h"
 #include "game_setup.h"
 #include "headless/headless.h"
 #include "host/files.h"
@@ -35,6 +36,7 @@ std::optional<int> PlayWindowed(const Options& options) {
     orrin::windowed::WindowOptions window;
     window.onAdvanceKey = window_keys::Advance;
     window.onCloseKey = window_keys::Close;
+    window.onFocusKey = window_keys::MoveFocus;
     if (orrin::windowed::Run(game.engine(), std::move(window)) == orrin::windowed::RunResult::NoDisplay)
         return std::nullopt;
     return 0;

@@ -1,5 +1,6 @@
 #include "window_keys.h"
 
+#include "focus_keys.h"
 #include "headless/game_state.h"
 #include "host/engine.h"
 #include "host/input/input.h"
@@ -17,6 +18,7 @@ bool TapOpen(const host::SceneObject* object) { return object && host::Input::Ta
 }  // namespace
 
 void Advance() {
+    if (TapFocused()) return;
     if (!TapOpen(headless::OpenTextBox())) TapOpen(headless::OpenPicture());
 }
 

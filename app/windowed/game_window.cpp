@@ -255,6 +255,7 @@ void GameWindow::HandleKey(const SDL_KeyboardEvent& key) {
             if (options_.onCloseKey) options_.onCloseKey();
             break;
         default:
+            if (const auto move = FocusMoveOf(key); move && options_.onFocusKey) options_.onFocusKey(*move);
             break;
     }
 }

@@ -7,6 +7,7 @@
 
 #include "host/device/notice.h"
 #include "host/engine.h"
+#include "host/input/focus.h"
 #include "host/input/world_raycast.h"
 #include "host/render/camera.h"
 #include "host/render/renderer.h"
@@ -35,8 +36,25 @@ void Painter::Draw(const Letterbox& box) {
     Fill({0, 0, static_cast<float>(box.width), screenHeight_}, background);
     DrawWorld();
     DrawUi();
+    DrawFocusRing();
     DrawNotice(static_cast<float>(box.width));
     texts_.EndFrame();
+}
+
+void Painter::DrawFocusRing() {
+    const host::SceneObject* focused = host::Focus::Current();
+    const std::optional<host::Rect> box =
+        focused && focused->activeInHierarchy() ? host::Focus::ScreenBox(*focused) : std::nullopt;
+    if (!box) return;
+    // Sized as the interface is, a little outside the target so that it hides none of it.
+    const float scale = screenHeight_ / 720;
+    const float width = std::max(2.0f, std::round(4 * scale)), gap = 3 * scale + width;
+    const host::Rect ring{box->x - gap, box->y - gap, box->width + 2 * gap, box->height + 2 * gap};
+    const host::Color gold{0.98f, 0.78f, 0.12f, 1};
+    Fill({ring.x, ring.y, ring.width, width}, gold);
+    Fill({ring.x, ring.y + ring.height - width, ring.width, width}, gold);
+    Fill({ring.x, ring.y, width, ring.height}, gold);
+    Fill({ring.x + ring.width - width, ring.y, width, ring.height}, gold);
 }
 
 void Painter::DrawNotice(float screenWidth) {
