@@ -47,7 +47,8 @@ void RegisterPanels(host::Registry& r) {
         .Op("NextTextSpeed", &SettingsPanel::NextTextSpeed)
         .Op("ToggleTextSize", &SettingsPanel::ToggleTextSize)
         .Op("ToggleReduceMotion", &SettingsPanel::ToggleReduceMotion)
-        .Op("ToggleLanguage", &SettingsPanel::ToggleLanguage);
+        .Op("ToggleLanguage", &SettingsPanel::ToggleLanguage)
+        .Op("ToggleReadAloud", &SettingsPanel::ToggleReadAloud);
 }
 
 void RegisterQuestDisplay(host::Registry& r) {

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "host/device/speech.h"
 #include "host/translation.h"
 #include "presentation/panel_parts.h"
 #include "runtime/audio_manager.h"
@@ -89,12 +90,19 @@ void SettingsPanel::ToggleLanguage() {
     Refresh();
 }
 
+void SettingsPanel::ToggleReadAloud() {
+    PlayerSettings::SetReadAloud(!PlayerSettings::ReadAloud());
+    if (!PlayerSettings::ReadAloud()) host::Speech::backend().Stop();
+    Refresh();
+}
+
 void SettingsPanel::Refresh() {
     ShowVolume(musicFill, musicLabel, fillWidth, PlayerSettings::MusicVolume());
     ShowVolume(effectsFill, effectsLabel, fillWidth, PlayerSettings::EffectsVolume());
     SetText(textSpeedLabel, kSpeedNames[SpeedIndex(PlayerSettings::TextSpeed())]);
     SetText(textSizeLabel, PlayerSettings::LargeText() ? "Large" : "Standard");
     SetText(motionLabel, PlayerSettings::ReduceMotion() ? "Reduced" : "Full");
+    SetText(readAloudLabel, PlayerSettings::ReadAloud() ? "On" : "Off");
     // Each language by its own name, whatever the game speaks.
     SetText(languageLabel,
             host::Translation::Language() == host::Translation::kSpanish ? "Español" : "English");

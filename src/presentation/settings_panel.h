@@ -8,7 +8,7 @@
 #include "story/game_events.h"
 
 // The player's settings window: the music and effects volumes, the text speed and size, reduced
-// motion and the language. Each change is stored and takes effect at once.
+// motion, the language and reading aloud. Each change is stored and takes effect at once.
 class SettingsPanel : public host::Component {
   public:
     static constexpr int kVolumeStep = 10;
@@ -24,6 +24,7 @@ class SettingsPanel : public host::Component {
     host::Ref<host::Text> textSizeLabel;
     host::Ref<host::Text> motionLabel;
     host::Ref<host::Text> languageLabel;
+    host::Ref<host::Text> readAloudLabel;
     // Raised after the language changed, for whoever shows texts of its own (the overlay).
     host::Ref<BasicGameEvent> languageChangedEvent;
 
@@ -39,6 +40,7 @@ class SettingsPanel : public host::Component {
         v("textSizeLabel", textSizeLabel);
         v("motionLabel", motionLabel);
         v("languageLabel", languageLabel);
+        v("readAloudLabel", readAloudLabel);
         v("languageChangedEvent", languageChangedEvent);
     }
 
@@ -55,6 +57,7 @@ class SettingsPanel : public host::Component {
     void ToggleTextSize();
     void ToggleReduceMotion();
     void ToggleLanguage();
+    void ToggleReadAloud();
     // Shows the stored settings.
     void Refresh();
     bool open() const { return open_; }

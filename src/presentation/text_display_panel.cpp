@@ -1,5 +1,6 @@
 #include "presentation/text_display_panel.h"
 
+#include "host/device/speech.h"
 #include "host/engine.h"
 #include "host/log.h"
 #include "host/time.h"
@@ -124,8 +125,10 @@ void TextDisplayPanel::SetCharacterState(const std::string& state) {
 void TextDisplayPanel::ShowPlainText(const std::string& text) {
     const bool tapHint = markup::Has(text, kShowTapHint);
     panel::SetVisible(tapToContinueLabel, tapHint);
-    typewriter_.Begin(label, tapHint ? markup::Without(text, kShowTapHint) : text,
-                      runtime::PlayerSettings::TextSpeed());
+    const std::string line = tapHint ? markup::Without(text, kShowTapHint) : text;
+    typewriter_.Begin(label, line, runtime::PlayerSettings::TextSpeed());
+    if (runtime::PlayerSettings::ReadAloud())
+        host::Speech::backend().Say(line, host::Translation::Language());
     panel::ShowLineIcons(moreTextIcon, dialogueCompleteIcon, false);
     Show();
 }

@@ -14,6 +14,7 @@ constexpr const char* kEffectsVolume = "EffectsVolume";
 constexpr const char* kTextSpeed = "TextSpeed";
 constexpr const char* kLargeText = "LargeText";
 constexpr const char* kReduceMotion = "ReduceMotion";
+constexpr const char* kReadAloud = "ReadAloud";
 
 int Percent(const char* key, int fallback) {
     return std::clamp(host::Settings::GetInt(key, fallback), 0, 100);
@@ -47,6 +48,9 @@ void PlayerSettings::SetReduceMotion(bool reduce) {
     host::Settings::SetInt(kReduceMotion, reduce ? 1 : 0);
     Apply();
 }
+
+bool PlayerSettings::ReadAloud() { return host::Settings::GetInt(kReadAloud, 0) == 1; }
+void PlayerSettings::SetReadAloud(bool read) { host::Settings::SetInt(kReadAloud, read ? 1 : 0); }
 
 void PlayerSettings::Apply() {
     host::Text::sizeScale = LargeText() ? kLargeTextScale : 1.0f;

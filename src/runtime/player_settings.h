@@ -4,7 +4,8 @@ namespace runtime {
 
 // The player's own settings, kept in the stored settings and applied at once: the music and
 // effects volumes (percent), how fast dialogue is typed out (characters a second, 0 for the whole
-// line at once), large text, and reduced motion (no slides or bounces; fades stay).
+// line at once), large text, reduced motion (no slides or bounces; fades stay), and reading the
+// dialogue aloud.
 class PlayerSettings {
   public:
     static constexpr int kDefaultMusicVolume = 40;
@@ -24,6 +25,8 @@ class PlayerSettings {
     static void SetLargeText(bool large);
     static bool ReduceMotion();
     static void SetReduceMotion(bool reduce);
+    static bool ReadAloud();
+    static void SetReadAloud(bool read);
 
     // Hands the stored text size and motion setting to the labels and tweens: at start-up.
     static void Apply();

@@ -43,7 +43,7 @@ TEST_F(CelebrationTest, AFixDoneChimesAndSparklesThenTheSparkleFades) {
     player().Wait(0.2f);
     EXPECT_EQ(Plays("Sounds/chime"), 1u);
     EXPECT_GT(SparkleAlpha(), 0.3f);
-    player().Wait(1.5f);
+    player().Wait(2);
     EXPECT_EQ(SparkleAlpha(), 0);
 }
 

@@ -5,6 +5,7 @@
 
 #include "e2e/game_fixture.h"
 #include "headless/game_state.h"
+#include "host/device/speech.h"
 #include "host/translation.h"
 #include "host/ui/graphic.h"
 #include "host/ui/rect_transform.h"
@@ -31,6 +32,7 @@ class SettingsWindowTest : public GameTest {
     void TearDown() override {
         PlayerSettings::SetLargeText(false);
         PlayerSettings::SetReduceMotion(false);
+        PlayerSettings::SetReadAloud(false);
         host::Translation::SetLanguage(host::Translation::kEnglish);
     }
 
@@ -65,6 +67,7 @@ TEST_F(SettingsWindowTest, EachControlOfTheMenusWindowIsStoredAndShownAtOnce) {
         {"TextSize", [] { return host::Text::sizeScale == PlayerSettings::kLargeTextScale; },
          "TextSize/Label", "Large"},
         {"Motion", [] { return runtime::Tweener::reduceMotion; }, "Motion/Label", "Reduced"},
+        {"ReadAloud", [] { return PlayerSettings::ReadAloud(); }, "ReadAloud/Label", "On"},
         {"Language", [] { return host::Translation::Language() == host::Translation::kSpanish; },
          "Language/Label", "Español"},
     };
@@ -113,6 +116,28 @@ TEST_F(SettingsWindowTest, ATypedLineCompletesOnATapAndTheNextTapGoesOn) {
     ASSERT_FALSE(player().Tap("Panels/TextPanel"));
     player().Wait(0.2f);
     EXPECT_NE(Shown(label).substr(0, whole.size()), whole) << "the next tap goes on to the next line";
+}
+
+TEST_F(SettingsWindowTest, ReadAloudSaysEachLineAsItIsShownInTheGamesLanguage) {
+    host::RecordingSpeech& speech = host::Speech::UseRecording();
+    PlayerSettings::SetReadAloud(true);
+    host::Translation::SetLanguage(host::Translation::kSpanish);
+    ASSERT_FALSE(player().Tap("MenuUI/NewGame"));
+    ASSERT_FALSE(player().ExpectScene("Bedroom"));
+    ASSERT_TRUE(player().StepUntil([] { return headless::OpenTextBox() != nullptr; }));
+    ASSERT_FALSE(speech.said().empty());
+    EXPECT_EQ(speech.said().back().text, Shown("Panels/TextPanel/Label"));
+    EXPECT_EQ(speech.said().back().language, host::Translation::kSpanish);
+    const size_t lines = speech.said().size();
+    ASSERT_FALSE(player().Tap("Panels/TextPanel"));
+    player().Wait(0.3f);
+    EXPECT_GT(speech.said().size(), lines) << "the next line is said too";
+
+    PlayerSettings::SetReadAloud(false);
+    const size_t before = speech.said().size();
+    ASSERT_FALSE(player().Tap("Panels/TextPanel"));
+    player().Wait(0.3f);
+    EXPECT_EQ(speech.said().size(), before) << "silent once switched off";
 }
 
 TEST_F(SettingsWindowTest, TheRoomsMenuLeadsToTheSameWindowOverTheRoom) {

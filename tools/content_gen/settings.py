@@ -9,14 +9,15 @@ from lang import L, as_set
 VALUES = [
     L("Instant", "Al instante"), L("Slow", "Lenta"), L("Medium", "Media"), L("Fast", "Rápida"),
     L("Standard", "Estándar"), L("Large", "Grande"), L("Full", "Completo"), L("Reduced", "Reducido"),
+    L("On", "Sí"), L("Off", "No"),
 ]
 
-ROW_Y = [170, 100, 30, -40, -110, -180]
+ROW_Y = [172, 113, 54, -5, -64, -123, -182]
 BAR_WIDTH = 170
 
 
 def _name(name, words, y):
-    return label(name, words, -195, y, 290, 52, 22, ui.INK, 3, fit=ui.SMALLEST_TEXT)
+    return label(name, words, -195, y, 290, 50, 22, ui.INK, 3, fit=ui.SMALLEST_TEXT)
 
 
 def _volume_row(path, name, words, y, lower, raise_):
@@ -25,16 +26,16 @@ def _volume_row(path, name, words, y, lower, raise_):
                                   "sizeDelta": [0, 28]})
     return [
         _name(name + "Name", words, y),
-        ui.ui_button(name + "Lower", "-", -20, y, 56, 52, panel(lower), size=28),
+        ui.ui_button(name + "Lower", "-", -20, y, 56, 50, panel(lower), size=28),
         obj(name + "Bar", [rect(105, y, BAR_WIDTH, 28), image(ui.UI + "bar_bg", raycast=False)],
             [obj("Fill", [fill, image(ui.UI + "bar_fill", raycast=False)])]),
-        ui.ui_button(name + "Raise", "+", 230, y, 56, 52, panel(raise_), size=28),
+        ui.ui_button(name + "Raise", "+", 230, y, 56, 50, panel(raise_), size=28),
         as_set(label(name + "Value", "", 310, y, 80, 40, 20, ui.INK, fit=ui.SMALLEST_TEXT)),
     ]
 
 
 def _choice_row(path, name, words, y, operation, shown_as_set=False):
-    button = ui.ui_button(name, "", 150, y, 360, 52, [call(path, "SettingsPanel", operation)], size=22)
+    button = ui.ui_button(name, "", 150, y, 360, 50, [call(path, "SettingsPanel", operation)], size=22)
     if shown_as_set:
         as_set(button["children"][0])
     return [_name(name + "Name", words, y), button]
@@ -57,6 +58,7 @@ def settings_panel(path):
             "textSizeLabel": child("TextSize/Label"),
             "motionLabel": child("Motion/Label"),
             "languageLabel": child("Language/Label"),
+            "readAloudLabel": child("ReadAloud/Label"),
             "languageChangedEvent": asset("LanguageChanged"),
         }),
     ], [
@@ -70,7 +72,8 @@ def settings_panel(path):
         *_choice_row(path, "Motion", L("Motion", "Movimiento"), ROW_Y[4], "ToggleReduceMotion"),
         # Each language under its own name.
         *_choice_row(path, "Language", L("Language", "Idioma"), ROW_Y[5], "ToggleLanguage", shown_as_set=True),
-        ui.ui_button("Close", L("CLOSE", "CERRAR"), 0, -252, 200, 52, [call(path, "SettingsPanel", "Hide")], size=20),
+        *_choice_row(path, "ReadAloud", L("Read aloud", "Leer en voz alta"), ROW_Y[6], "ToggleReadAloud"),
+        ui.ui_button("Close", L("CLOSE", "CERRAR"), 0, -250, 200, 52, [call(path, "SettingsPanel", "Hide")], size=20),
     ])
 
 

@@ -286,7 +286,7 @@ def celebration(at_start=False):
     """The sparkle and chime of a fix done (heard on RoomMinigameCompleted), or with `at_start` of
     the scene's first frame, slow enough to outlast the fade-in."""
     path = "Celebration"
-    seconds = 1.8 if at_start else 0.9
+    seconds = 1.8 if at_start else 1.4
     heard = [] if at_start else [on_basic("RoomMinigameCompleted", call(path, "Celebration", "Celebrate"))]
     grow = comp("TweenScale", {"from": [0.4, 0.4, 1], "to": [1.3, 1.3, 1], "duration": seconds, "method": 2},
                 enabled=False)
