@@ -168,7 +168,7 @@ void Painter::DrawText(const host::Text& text, const host::Rect& screen, float p
     const int row = anchor / 3;     // upper, middle, lower
     // A best-fit or grown label is drawn in the lines the engine fitted, so that it shows what the
     // layout worked out; the others wrap here as they always have.
-    const bool laidOut = text.resizeTextForBestFit || host::Text::sizeScale != 1;
+    const bool laidOut = text.resizeTextForBestFit || text.Layout().fontSize != text.fontSize;
     const host::TextBlock* fitted = laidOut ? &text.Layout() : nullptr;
     const int units = fitted ? fitted->fontSize : text.fontSize;
     const int pixelSize = static_cast<int>(std::lround(static_cast<float>(units) * pixelsPerUnit));
