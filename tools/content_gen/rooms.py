@@ -128,7 +128,7 @@ def kitchen():
         puzzle_thing(p["CabinetDoor"], 720, 215, 110, 100, 820, "left"),
         Thing("Kettle", "kettle", 735, 350, 70, 70, 825, "left", {"default": "Kitchen/kettle"}),
         puzzle_thing(p["Stool"], 900, 175, 80, 150, 980, "left", ITEM + 1),
-        puzzle_thing(p["JarLid"], 1040, 305, 60, 70, 950, "right"),
+        puzzle_thing(p["JarLid"], 1040, 305, 60, 70, 880, "right"),
     ], {"Default": 640, "Bedroom": 190, "LivingRoom": 1110},
         markers={"catEatPos": (440, 110)}, cat=(700, 110), extra=["window", "counter", "table"])
 
