@@ -190,7 +190,7 @@ def epilogue_scene():
             # Stacked in the sky between Orrin and the house, clear of both and of the gate.
             ui.ui_button("SurveyButton", L("TELL US WHAT YOU THINK", "DINOS QUÉ TE PARECIÓ"), 125, 210, 280, 60,
                          [call("Epilogue", "EpilogueScript", "LaunchSurvery"),
-                          call(card, "EndingCard", "Refresh")], size=19),
+                          call(card, "EndingCard", "Refresh")], size=17),
             # Mailed by the platform, so it needs an account; the overlay decides.
             ui.ui_button("CertificateButton", L("E-MAIL MY CERTIFICATE", "ENVIAR MI CERTIFICADO"), 125, 138, 280, 60,
                          [call("EpilogueUI/CertificateButton", "GameEventRaiser", "RaiseEvent")], size=20,
