@@ -18,6 +18,7 @@
 #include "platform/ads/register_ads.h"
 #include "platform/ui/register_overlay.h"
 #include "rooms/scene_changer.h"
+#include "runtime/player_settings.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ void Game::Start(const std::string& contentDir, const PlatformOptions* platform)
     host::Resources::SetRoot(contentDir);
     host::Translation::LoadCatalogue();
     host::Translation::ChooseAtStartUp();
+    runtime::PlayerSettings::Apply();
     if (platform) platform_ = std::make_unique<PlatformStart>(contentDir, *platform);
     engine_ = std::make_unique<host::Engine>();
     host::Input::Install(*engine_);

@@ -1,11 +1,13 @@
 #include "window_keys.h"
 
+#include "focus_keys.h"
 #include "headless/game_state.h"
 #include "host/engine.h"
 #include "host/input/input.h"
 #include "platform/ads/dynamic_ad_manager.h"
 #include "platform/ui/quorbit_ui_manager.h"
 #include "presentation/confirmation_box.h"
+#include "presentation/settings_panel.h"
 
 namespace window_keys {
 
@@ -16,6 +18,7 @@ bool TapOpen(const host::SceneObject* object) { return object && host::Input::Ta
 }  // namespace
 
 void Advance() {
+    if (TapFocused()) return;
     if (!TapOpen(headless::OpenTextBox())) TapOpen(headless::OpenPicture());
 }
 
@@ -26,6 +29,8 @@ void Close() {
     auto& ads = Corvane::Quorbit::DynamicAdManager::instance;
     if (ads && ads->FullScreenAdIsActive()) return ads->CloseFullscreenAds();
     if (TapOpen(headless::OpenPicture())) return;
+    for (SettingsPanel* settings : host::Engine::Current().FindComponents<SettingsPanel>())
+        if (settings->open()) return settings->Hide();
     for (ConfirmationBox* box : host::Engine::Current().FindComponents<ConfirmationBox>())
         if (box->asking()) return box->Cancel();
 }

@@ -4,7 +4,8 @@
 // the tap it stands for would.
 namespace window_keys {
 
-// Space and Enter: read on in the open text box, else close the open picture.
+// Space and Enter: tap the focused target (focus_keys.h), else read on in the open text box, else
+// close the open picture.
 void Advance();
 // Escape: close the overlay's top window, else the open picture, else answer an open question no.
 void Close();

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "focus_keys.h"
 #include "game_setup.h"
 #include "watched_autoplay.h"
 #include "window_front_end.h"
@@ -22,6 +23,7 @@ std::optional<int> PlayInWindow(const Options& options) {
     orrin::windowed::WindowOptions window;
     window.onAdvanceKey = window_keys::Advance;
     window.onCloseKey = window_keys::Close;
+    window.onFocusKey = window_keys::MoveFocus;
     window.frames = options.frames.value_or(0);
     if (orrin::windowed::Run(game.engine(), std::move(window)) == orrin::windowed::RunResult::NoDisplay)
         return std::nullopt;

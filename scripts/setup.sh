@@ -12,6 +12,7 @@ ORRIN_PACKAGES=(
   libsecret-1-dev gnome-keyring dbus-daemon
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfreetype-dev fonts-dejavu-core
   libgtk-3-dev libwebkit2gtk-4.1-dev
+  libespeak-ng-dev espeak-ng-data
   xvfb xauth xdotool openbox
 )
 # The browser build on top: Debian's emscripten, and dpkg-dev for `apt-get source` of the C

@@ -5,8 +5,6 @@
 #include "game_setup.h"
 #include "headless/game_state.h"
 #include "host/engine.h"
-#include "host/input/collider.h"
-#include "host/ui/selectable.h"
 
 namespace headless {
 
@@ -20,12 +18,6 @@ constexpr size_t kTapsRemembered = 5;
 constexpr int kFramesBetweenLooks = 6;
 // A player who explores seldom turns back.
 constexpr float kTurningBack = 0.1f;
-
-template <typename T, typename Wanted>
-void AddLive(std::vector<const host::SceneObject*>& into, Wanted wanted) {
-    for (const T* component : host::Engine::Current().FindComponents<T>())
-        if (component->IsActiveAndEnabled() && wanted(*component)) into.push_back(component->gameObject());
-}
 
 }  // namespace
 
@@ -42,17 +34,7 @@ std::optional<std::string> Explorer::Run(int taps) {
     return std::nullopt;
 }
 
-std::vector<const host::SceneObject*> Explorer::Targets() const {
-    std::vector<const host::SceneObject*> targets;
-    AddLive<host::Collider>(targets, [](const host::Collider&) { return true; });
-    AddLive<host::Selectable>(targets, [](const host::Selectable& control) {
-        return control.AnswersClicks() && control.IsInteractable();
-    });
-    if (const host::SceneObject* box = OpenTextBox()) targets.push_back(box);
-    // What a player sees: nothing hidden under something else.
-    std::erase_if(targets, [](const host::SceneObject* target) { return !TapReaches(*target); });
-    return targets;
-}
+std::vector<const host::SceneObject*> Explorer::Targets() const { return TapTargets(); }
 
 const host::SceneObject& Explorer::Draw(const std::vector<const host::SceneObject*>& targets) {
     const host::SceneObject* reading = OpenTextBox();

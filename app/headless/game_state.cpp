@@ -138,6 +138,28 @@ bool TapReaches(const host::SceneObject& object) {
     return aim && !WhatElseTakesTheTap(object, *aim);
 }
 
+namespace {
+
+template <typename T, typename Wanted>
+void AddLive(std::vector<const host::SceneObject*>& into, Wanted wanted) {
+    for (const T* component : Engine().FindComponents<T>())
+        if (component->IsActiveAndEnabled() && wanted(*component)) into.push_back(component->gameObject());
+}
+
+}  // namespace
+
+std::vector<const host::SceneObject*> TapTargets() {
+    std::vector<const host::SceneObject*> targets;
+    AddLive<host::Collider>(targets, [](const host::Collider&) { return true; });
+    AddLive<host::Selectable>(targets, [](const host::Selectable& control) {
+        return control.AnswersClicks() && control.IsInteractable();
+    });
+    if (const host::SceneObject* box = OpenTextBox()) targets.push_back(box);
+    // What a player sees: nothing hidden under something else.
+    std::erase_if(targets, [](const host::SceneObject* target) { return !TapReaches(*target); });
+    return targets;
+}
+
 host::SceneObject* OpenTextBox() {
     for (TextDisplayPanel* panel : Engine().FindComponents<TextDisplayPanel>())
         if (panel->IsActiveAndEnabled() && panel->open) return panel->gameObject();

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "host/engine.h"
 #include "host/ref.h"
@@ -24,6 +25,10 @@ std::optional<std::string> WhyNotTappable(const host::SceneObject& object);
 
 // Whether a tap aimed at `object` lands on it, whether or not it then answers.
 bool TapReaches(const host::SceneObject& object);
+
+// What a person could tap now, in hierarchy order: live colliders, buttons and toggles that take
+// clicks, and the text box waiting to be read, each with nothing in front of it.
+std::vector<const host::SceneObject*> TapTargets();
 
 // Whether `object` turns the player back: a quiz's back button, or the way out of the story to
 // the main menu.

@@ -7,6 +7,7 @@
 
 #include "host/device/notice.h"
 #include "host/engine.h"
+#include "host/input/focus.h"
 #include "host/render/camera.h"
 #include "host/render/renderer.h"
 
@@ -32,8 +33,25 @@ void FramePainter::Draw(const Letterbox& box) {
     target_.Fill({0, 0, static_cast<float>(box.width), screenHeight_}, background);
     DrawWorld();
     DrawUi();
+    DrawFocusRing();
     DrawNotice(static_cast<float>(box.width));
     target_.End();
+}
+
+void FramePainter::DrawFocusRing() {
+    const host::SceneObject* focused = host::Focus::Current();
+    const std::optional<host::Rect> box =
+        focused && focused->activeInHierarchy() ? host::Focus::ScreenBox(*focused) : std::nullopt;
+    if (!box) return;
+    // Sized as the interface is, a little outside the target so that it hides none of it.
+    const float scale = screenHeight_ / 720;
+    const float width = std::max(2.0f, std::round(4 * scale)), gap = 3 * scale + width;
+    const host::Rect ring{box->x - gap, box->y - gap, box->width + 2 * gap, box->height + 2 * gap};
+    const host::Color gold{0.98f, 0.78f, 0.12f, 1};
+    target_.Fill({ring.x, ring.y, ring.width, width}, gold);
+    target_.Fill({ring.x, ring.y + ring.height - width, ring.width, width}, gold);
+    target_.Fill({ring.x, ring.y, width, ring.height}, gold);
+    target_.Fill({ring.x + ring.width - width, ring.y, width, ring.height}, gold);
 }
 
 void FramePainter::DrawNotice(float screenWidth) {
@@ -42,16 +60,18 @@ void FramePainter::DrawNotice(float screenWidth) {
     // Sized as the interface is: for a 720 pixel high screen.
     const float scale = screenHeight_ / 720;
     const int pixelSize = static_cast<int>(std::lround(20 * scale));
-    // As wide as its words, up to most of the screen, so it hides as little as it can.
-    const int wrap = std::min(target_.Measure(notice, pixelSize).width, static_cast<int>(screenWidth * 0.8f));
+    // As wide as its words, up to the room between the overlay's banner (left of the middle) and
+    // the corner button on the right, so it hides as little as it can and neither covers the other.
+    const int wrap =
+        std::min(target_.Measure(notice, pixelSize).width, static_cast<int>(screenWidth * 0.36f));
     const TextDraw text{notice, pixelSize, wrap, TextJustify::Center};
     const Extent size = target_.TextSize(text);
     if (size.width <= 0) return;
     const float width = static_cast<float>(size.width), height = static_cast<float>(size.height);
     const float margin = 14 * scale;
-    // A strip along the top edge, between the corner buttons.
-    const host::Rect back{(screenWidth - width) / 2 - margin, screenHeight_ - 8 * scale - height - margin,
-                          width + 2 * margin, height + margin};
+    // A strip along the top edge.
+    const host::Rect back{screenWidth * 0.74f - width / 2 - margin,
+                          screenHeight_ - 8 * scale - height - margin, width + 2 * margin, height + margin};
     target_.Fill(back, {0.07f, 0.08f, 0.11f, 0.85f});
     target_.Text(text, {std::round(back.x + margin), std::round(back.y + margin / 2)}, host::Color::white());
 }

@@ -46,6 +46,8 @@ class FramePainter {
     host::Color StateTint(const host::Graphic& graphic, host::Color tint) const;
     void DrawText(const host::Text& text, const host::Rect& screen, float pixelsPerUnit, host::Color tint);
     void DrawNotice(float screenWidth);
+    // Around the target keyboard play has reached.
+    void DrawFocusRing();
     // The blinking caret of the field being typed into, when `text` is where it shows its text.
     void DrawCaret(const host::Text& text, const host::Rect& screen, int pixelSize, host::Color tint);
 

@@ -158,9 +158,10 @@ void FramePainter::DrawText(const host::Text& text, const host::Rect& screen, fl
     const int anchor = std::clamp(static_cast<int>(text.alignment), 0, 8);
     const int column = anchor % 3;  // left, centre, right
     const int row = anchor / 3;     // upper, middle, lower
-    // A best-fit label is drawn in the lines the engine fitted, so that it shows what the layout
-    // worked out; the others wrap here as they always have.
-    const host::TextBlock* fitted = text.resizeTextForBestFit ? &text.Layout() : nullptr;
+    // A best-fit or grown label is drawn in the lines the engine fitted, so that it shows what the
+    // layout worked out; the others wrap here as they always have.
+    const bool laidOut = text.resizeTextForBestFit || text.Layout().fontSize != text.fontSize;
+    const host::TextBlock* fitted = laidOut ? &text.Layout() : nullptr;
     const int units = fitted ? fitted->fontSize : text.fontSize;
     const int pixelSize = static_cast<int>(std::lround(static_cast<float>(units) * pixelsPerUnit));
     const int wrapWidth = fitted ? 0 : static_cast<int>(std::lround(screen.width));

@@ -37,7 +37,8 @@ var LibraryOrrinInput = {
     window.addEventListener('keydown', function(event) {
       if (event.isComposing || event.metaKey || event.altKey) return;
       var key = stringToNewUTF8(event.key);
-      var handled = Module['_orrin_input_key'](key, event.ctrlKey ? 1 : 0, event.repeat ? 1 : 0);
+      var handled = Module['_orrin_input_key'](key, event.ctrlKey ? 1 : 0, event.shiftKey ? 1 : 0,
+                                               event.repeat ? 1 : 0);
       _free(key);
       if (handled) event.preventDefault();
     });

@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 
 #include <string>
+#include <utility>
 
 #include "host/input/input.h"
 #include "host/ui/input_field.h"
@@ -29,6 +30,19 @@ std::optional<host::EditKey> EditKeyOf(std::string_view key) {
     };
     for (const auto& [name, edit] : kKeys)
         if (key == name) return edit;
+    return std::nullopt;
+}
+
+std::optional<host::FocusMove> FocusMoveOf(std::string_view key, bool shift) {
+    if (key == "Tab") return shift ? host::FocusMove::Previous : host::FocusMove::Next;
+    static constexpr std::pair<std::string_view, host::FocusMove> kArrows[] = {
+        {"ArrowLeft", host::FocusMove::Left},
+        {"ArrowRight", host::FocusMove::Right},
+        {"ArrowUp", host::FocusMove::Up},
+        {"ArrowDown", host::FocusMove::Down},
+    };
+    for (const auto& [name, move] : kArrows)
+        if (key == name) return move;
     return std::nullopt;
 }
 
@@ -83,8 +97,12 @@ void PageInput::Wheel(float x, float y, host::Vector2 notches) {
     pointers_.Wheel(display_.letterbox().ToScreen(x, y), notches);
 }
 
-bool PageInput::Key(std::string_view key, bool control, bool repeat) {
+bool PageInput::Key(std::string_view key, bool control, bool shift, bool repeat) {
     if (host::InputField::Focused()) return Type(key, control);
+    if (const std::optional<host::FocusMove> move = FocusMoveOf(key, shift)) {
+        if (keys_.focus) keys_.focus(*move);
+        return true;
+    }
     if (repeat) return false;
     if (key == " " || key == "Enter") {
         if (keys_.advance) keys_.advance();
@@ -131,8 +149,8 @@ EMSCRIPTEN_KEEPALIVE void orrin_input_wheel(float x, float y, float right, float
     if (orrin::web::open) orrin::web::open->Wheel(x, y, {right, up});
 }
 
-EMSCRIPTEN_KEEPALIVE int orrin_input_key(const char* key, int control, int repeat) {
-    return orrin::web::open && orrin::web::open->Key(key, control != 0, repeat != 0);
+EMSCRIPTEN_KEEPALIVE int orrin_input_key(const char* key, int control, int shift, int repeat) {
+    return orrin::web::open && orrin::web::open->Key(key, control != 0, shift != 0, repeat != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE int orrin_input_paste(const char* text) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "host/input/focus.h"
 #include "host/math.h"
 #include "screen/pointer_input.h"
 #include "web/display.h"
@@ -11,14 +12,16 @@
 namespace orrin::web {
 
 // The page's pointers and keyboard as the window's are: a press released on the screen is a tap, a
-// press that wanders is a drag (screen::PointerInput); Space and Enter advance the story and
-// Escape closes, unless an input field is being typed into, which then takes the keys. One is open
+// press that wanders is a drag (screen::PointerInput); Space and Enter advance the story, Escape
+// closes, and Tab (Shift+Tab back) and the arrows move the focus ring of keyboard play, unless an
+// input field is being typed into, which then takes the keys. One is open
 // at a time; the page's events reach it between frames.
 class PageInput {
   public:
     struct Keys {
         std::function<void()> advance;
         std::function<void()> close;
+        std::function<void(host::FocusMove)> focus;
     };
 
     PageInput(const Display& display, Keys keys);
@@ -34,7 +37,7 @@ class PageInput {
     void Pointer(Phase phase, int id, bool mouse, float x, float y);
     void Wheel(float x, float y, host::Vector2 notches);
     // The key by its DOM name ("Enter", "a"); whether the game took it.
-    bool Key(std::string_view key, bool control, bool repeat);
+    bool Key(std::string_view key, bool control, bool shift, bool repeat);
     // Whether the text went into the field being typed into.
     bool Paste(std::string_view text);
 

@@ -1,5 +1,6 @@
 #include "web/web_front_end.h"
 
+#include "focus_keys.h"
 #include "game_setup.h"
 #include "host/engine.h"
 #include "web/storage.h"
@@ -8,7 +9,7 @@
 namespace orrin::web {
 
 WebFrontEnd::WebFrontEnd(Game& game)
-    : game_(game), input_(display_, {window_keys::Advance, window_keys::Close}) {}
+    : game_(game), input_(display_, {window_keys::Advance, window_keys::Close, window_keys::MoveFocus}) {}
 
 WebFrontEnd::~WebFrontEnd() { game_.engine().SetRenderPhase(nullptr); }
 

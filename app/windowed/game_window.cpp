@@ -271,6 +271,7 @@ void GameWindow::HandleKey(const SDL_KeyboardEvent& key) {
             if (options_.onCloseKey) options_.onCloseKey();
             break;
         default:
+            if (const auto move = FocusMoveOf(key); move && options_.onFocusKey) options_.onFocusKey(*move);
             break;
     }
 }
@@ -305,7 +306,8 @@ void GameWindow::Render() {
     if (std::exchange(screenshotAsked_, false)) {
         const std::string file = NextScreenshotPath();
         // The shot is of this frame; the note comes on the next ones.
-        if (windowed::SaveScreenshot(renderer_.get(), file)) host::Notice::Show(kScreenshotSaved + file);
+        if (windowed::SaveScreenshot(renderer_.get(), file))
+            host::Notice::Show(windowed::ScreenshotNote(file));
     }
     SDL_RenderPresent(renderer_.get());
 }

@@ -74,4 +74,21 @@ bool KeyboardInput::HandleKey(const SDL_KeyboardEvent& key) {
     return true;
 }
 
+std::optional<host::FocusMove> FocusMoveOf(const SDL_KeyboardEvent& key) {
+    switch (key.keysym.sym) {
+        case SDLK_TAB:
+            return (key.keysym.mod & KMOD_SHIFT) ? host::FocusMove::Previous : host::FocusMove::Next;
+        case SDLK_LEFT:
+            return host::FocusMove::Left;
+        case SDLK_RIGHT:
+            return host::FocusMove::Right;
+        case SDLK_UP:
+            return host::FocusMove::Up;
+        case SDLK_DOWN:
+            return host::FocusMove::Down;
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace orrin::windowed

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <optional>
+
+#include "host/input/focus.h"
+
 namespace orrin::windowed {
 
 // The keyboard while an input field is being typed into: SDL's text input (on only then, so no
@@ -19,5 +23,8 @@ class KeyboardInput {
 
     bool typing_ = false;
 };
+
+// Tab (Shift+Tab back) and the arrow keys move the focus ring of keyboard play.
+std::optional<host::FocusMove> FocusMoveOf(const SDL_KeyboardEvent& key);
 
 }  // namespace orrin::windowed

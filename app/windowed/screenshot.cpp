@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <ctime>
+#include <filesystem>
 
 #include "host/files.h"
 #include "host/log.h"
@@ -26,6 +27,10 @@ bool SaveScreenshot(SDL_Renderer* renderer, const std::string& file) {
     }
     host::Log::Info(kScreenshotSaved + file);
     return true;
+}
+
+std::string ScreenshotNote(const std::string& file) {
+    return kScreenshotSaved + std::filesystem::path(file).filename().string();
 }
 
 std::string NextScreenshotPath() {

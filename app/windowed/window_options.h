@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "host/input/focus.h"
 #include "host/ui/font.h"
 
 namespace orrin::windowed {
@@ -27,6 +28,8 @@ struct WindowOptions {
     std::function<void()> onAdvanceKey;
     // Escape: the player wants what is open over the game closed.
     std::function<void()> onCloseKey;
+    // Tab, Shift+Tab and the arrow keys.
+    std::function<void(host::FocusMove)> onFocusKey;
 };
 
 enum class RunResult {

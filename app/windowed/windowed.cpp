@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "windowed/espeak_speech.h"
 #include "windowed/game_window.h"
 
 namespace orrin::windowed {
@@ -44,8 +45,14 @@ class FramePacer {
 
 RunResult Run(host::Engine& engine, WindowOptions options) {
     const int frames = options.frames;
+    const bool sound = options.sound;
     auto window = GameWindow::Open(engine, std::move(options));
     if (!window) return RunResult::NoDisplay;
+    // Read aloud speaks for as long as the window is open.
+    if (auto speech = sound ? EspeakSpeech::Open() : nullptr) host::Speech::Use(std::move(speech));
+    struct Silence {
+        ~Silence() { host::Speech::UseRecording(); }
+    } silence;
     FramePacer pacer(window->vsync());
     float dt = static_cast<float>(kFrameSeconds);
     for (int frame = 1; window->Step(dt) && frame != frames; ++frame) dt = pacer.NextFrame();

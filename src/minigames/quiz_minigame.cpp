@@ -18,6 +18,8 @@ const char* const kQuestionTitle = "QUESTION ";
 const char* const kOutOf = "/";
 const char* const kPassed = "PASSED";
 const char* const kNotPassed = "NOT PASSED";
+const char* const kAced = "QUIZ ACED!";
+const char* const kNotAced = "NOW TRY FOR A PERFECT SCORE";
 constexpr int kNoAnswer = -1;
 constexpr float kPassRatio = 0.7f;
 
@@ -54,6 +56,9 @@ void QuizMinigame::ClickedNextButton() {
     AdvanceQuestion();
     if (currentQuestion < QuestionCount()) return ShowQuestion(false);
     LockAnswerToggles();
+    // The page is about every question, not the last one.
+    SetLabel(questionTitleLabel, "");
+    SetLabel(questionCountLabel, "");
     panel::SetVisible(quizOverObject, true);
     panel::SetVisible(submitButton, true);
 }
@@ -207,7 +212,11 @@ void QuizMinigame::HideFeedback() {
 
 void QuizMinigame::ShowFinalGrade() {
     SetLabel(scoreLabel, std::to_string(finalGrade) + kOutOf + std::to_string(QuestionCount()));
-    if (!mainMenuVersion) SetLabel(resultLabel, Passed() ? kPassed : kNotPassed);
+    if (mainMenuVersion) {
+        SetLabel(resultLabel, finalGrade == QuestionCount() ? kAced : kNotAced);
+    } else {
+        SetLabel(resultLabel, Passed() ? kPassed : kNotPassed);
+    }
     panel::SetVisible(reviewBanner, false);
     panel::SetVisible(finalGradePageObject, true);
 }

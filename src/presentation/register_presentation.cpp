@@ -1,12 +1,14 @@
 #include "presentation/register_presentation.h"
 
 #include "host/registry.h"
+#include "presentation/celebration.h"
 #include "presentation/confirmation_box.h"
 #include "presentation/ending_card.h"
 #include "presentation/epilogue_script.h"
 #include "presentation/image_display_panel.h"
 #include "presentation/quest_panel.h"
 #include "presentation/quest_started_popup.h"
+#include "presentation/settings_panel.h"
 #include "presentation/simple_text_box.h"
 #include "presentation/text_display_panel.h"
 #include "presentation/ui_manager.h"
@@ -34,6 +36,19 @@ void RegisterPanels(host::Registry& r) {
         .Op("Ask", &ConfirmationBox::Ask)
         .Op("Confirm", &ConfirmationBox::Confirm)
         .Op("Cancel", &ConfirmationBox::Cancel);
+    r.Component<Celebration>("Celebration").Op("Celebrate", &Celebration::Celebrate);
+    r.Component<SettingsPanel>("SettingsPanel")
+        .Op("Show", &SettingsPanel::Show)
+        .Op("Hide", &SettingsPanel::Hide)
+        .Op("LowerMusic", &SettingsPanel::LowerMusic)
+        .Op("RaiseMusic", &SettingsPanel::RaiseMusic)
+        .Op("LowerEffects", &SettingsPanel::LowerEffects)
+        .Op("RaiseEffects", &SettingsPanel::RaiseEffects)
+        .Op("NextTextSpeed", &SettingsPanel::NextTextSpeed)
+        .Op("ToggleTextSize", &SettingsPanel::ToggleTextSize)
+        .Op("ToggleReduceMotion", &SettingsPanel::ToggleReduceMotion)
+        .Op("ToggleLanguage", &SettingsPanel::ToggleLanguage)
+        .Op("ToggleReadAloud", &SettingsPanel::ToggleReadAloud);
 }
 
 void RegisterQuestDisplay(host::Registry& r) {

@@ -1,10 +1,13 @@
 #include "presentation/text_display_panel.h"
 
+#include "host/device/speech.h"
 #include "host/engine.h"
 #include "host/log.h"
+#include "host/time.h"
 #include "host/translation.h"
 #include "presentation/markup.h"
 #include "presentation/panel_parts.h"
+#include "runtime/player_settings.h"
 #include "story/object_state_changer.h"
 
 namespace {
@@ -40,6 +43,8 @@ void TextDisplayPanel::Start() {
     DisplayPanel::Start();
     uiManager = host::FindObjectOfType<UIManager>();
 }
+
+void TextDisplayPanel::Update() { typewriter_.Advance(host::Time::deltaTime()); }
 
 void TextDisplayPanel::ShowText(const std::string& text) {
     // Texts sent straight to the box are English, like the dialogue lines, which come translated.
@@ -78,6 +83,10 @@ void TextDisplayPanel::StartDialogue(const std::string& dialogueID) {
 void TextDisplayPanel::OnTap(bool overrideBlock) {
     if (!UIManager::AcceptTap(uiManager, overrideBlock)) return;
     if (!overrideBlock && !open) return;
+    if (!overrideBlock && typewriter_.Typing()) {
+        typewriter_.Finish();
+        return;
+    }
     // The tap belongs to this dialogue even if its trigger starts another one.
     const std::shared_ptr<Dialogue> walking = currentDialogue;
     const int startsBefore = dialogueStarts;
@@ -116,7 +125,10 @@ void TextDisplayPanel::SetCharacterState(const std::string& state) {
 void TextDisplayPanel::ShowPlainText(const std::string& text) {
     const bool tapHint = markup::Has(text, kShowTapHint);
     panel::SetVisible(tapToContinueLabel, tapHint);
-    if (label) label->SetText(tapHint ? markup::Without(text, kShowTapHint) : text);
+    const std::string line = tapHint ? markup::Without(text, kShowTapHint) : text;
+    typewriter_.Begin(label, line, runtime::PlayerSettings::TextSpeed());
+    if (runtime::PlayerSettings::ReadAloud())
+        host::Speech::backend().Say(line, host::Translation::Language());
     panel::ShowLineIcons(moreTextIcon, dialogueCompleteIcon, false);
     Show();
 }

@@ -8,6 +8,7 @@
 #include "host/ui/graphic.h"
 #include "presentation/display_panel.h"
 #include "presentation/image_display_panel.h"
+#include "presentation/typewriter.h"
 #include "presentation/ui_manager.h"
 #include "story/dialogue.h"
 #include "story/dialogue_data.h"
@@ -21,6 +22,7 @@
 //     setCharState|state                              the "Player" character's look; never shown
 //     showTapHint|                                    shows the text with the tap-to-continue hint
 //
+// A line is typed out at the player's text speed; a tap while it types only completes it.
 // Every tap sends "dialogClick" (the automatic steps over command lines too), and a dialogue that
 // runs out sends "dialogueCompleted".
 class TextDisplayPanel : public DisplayPanel {
@@ -57,6 +59,7 @@ class TextDisplayPanel : public DisplayPanel {
     }
 
     void Start() override;
+    void Update() override;
 
     // Shows `text`, or runs the command in it.
     void ShowText(const std::string& text);
@@ -75,4 +78,6 @@ class TextDisplayPanel : public DisplayPanel {
     void FinishDialogue();
     void CloseWithoutDialogue();
     void SendTrigger(const std::string& trigger);
+
+    Typewriter typewriter_;
 };

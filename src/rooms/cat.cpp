@@ -16,6 +16,10 @@ const char* const kEatPos = "catEatPos";
 const char* const kHidePos = "catHidePos";
 const char* const kEpiloguePos = "catEpiloguePos";
 constexpr const char* kPlayerWest = "PlayerWest";
+// The rooms are drawn on a screen this many world units wide, with their doors within kDoorZone
+// of either edge: a cat there would stand half off the screen, in front of the door.
+constexpr float kScreenWidth = 1280;
+constexpr float kDoorZone = 150;
 
 struct Side {
     const char* location;
@@ -32,6 +36,11 @@ constexpr std::array<Side, 4> kSides = {{
 }};
 
 host::Ref<host::SceneObject> FindMarker(const char* name) { return host::Engine::Current().FindObject(name); }
+
+bool OffScreen(const host::SceneObject& marker) {
+    const float x = marker.transform().position().x;
+    return x < kDoorZone || x > kScreenWidth - kDoorZone;
+}
 
 host::Vector3 Mirrored(host::Vector3 scale) {
     scale.x = -scale.x;
@@ -82,6 +91,14 @@ void Cat::StandBesidePlayer(size_t marker, bool mirrored, const std::string& loc
     if (!player || marker >= player->npcPositions.size() || !player->npcPositions[marker]) {
         host::Log::Warning(kNoMarker + location);
         return;
+    }
+    // Beside a door the side asked for can lie at the screen's edge: the cat takes the player's
+    // other side (east for west, south for north), facing the other way.
+    const size_t other = kSides.size() - 1 - marker;
+    if (OffScreen(*player->npcPositions[marker]) && other < player->npcPositions.size() &&
+        player->npcPositions[other]) {
+        marker = other;
+        mirrored = !mirrored;
     }
     SetPictureScale(mirrored ? Mirrored(originalScale) : originalScale);
     PlaceAt(*player->npcPositions[marker]);

@@ -5,10 +5,13 @@
 #include "host/scene_manager.h"
 #include "host/settings.h"
 #include "host/ui/selectable.h"
+#include "runtime/player_settings.h"
 #include "runtime/task.h"
 
 namespace {
 constexpr const char* kSoundMuted = "SoundMuted";
+
+float Fraction(int percent) { return static_cast<float>(percent) / 100; }
 }  // namespace
 
 void AudioManager::Awake() {
@@ -25,6 +28,20 @@ void AudioManager::Awake() {
     if (!randomPitchSource_) randomPitchSource_ = AddSource();
     gameObject()->DontDestroyOnLoad();
     if (host::Settings::GetInt(kSoundMuted, 0) == 1) ToggleMute();
+    if (instance.get() == this) StartMusic();
+}
+
+void AudioManager::StartMusic() {
+    if (!musicClip) return;
+    musicSource_ = AddSource();
+    musicSource_->clip = musicClip;
+    musicSource_->loop = true;
+    ApplyVolumes();
+    musicSource_->Play();
+}
+
+void AudioManager::ApplyVolumes() {
+    if (musicSource_) musicSource_->volume = Fraction(runtime::PlayerSettings::MusicVolume());
 }
 
 void AudioManager::OnDestroy() {
@@ -60,7 +77,7 @@ void AudioManager::PlaySFXClip(const host::AudioClip& clip, bool randomPitch) {
     host::AudioSource* source = randomPitch ? randomPitchSource_.get() : sfxSource_.get();
     if (!source) return;
     if (randomPitch) source->pitch = host::Random::Range(0.9f, 1.1f);
-    source->volume = sfxVolume;
+    source->volume = sfxVolume * Fraction(runtime::PlayerSettings::EffectsVolume());
     source->PlayOneShot(clip);
 }
 
@@ -78,6 +95,10 @@ void AudioManager::PlaySFXClip(const host::AudioClip& clip, float pitch) {
 }
 
 void AudioManager::PlayButtonClick() { PlaySFXClip(buttonClickClip, false); }
+
+void AudioManager::PlayCelebration() {
+    if (celebrationClip) PlaySFXClip(celebrationClip, false);
+}
 
 void AudioManager::SetupButtonClickSounds() {
     for (host::Button* button : host::FindObjectsOfType<host::Button>()) {

@@ -9,8 +9,9 @@
 #include "host/render/picture.h"
 #include "host/ui/graphic.h"
 
-// The sound effects of the whole game: one instance for the run, with the player's mute setting
-// kept in the stored settings.
+// The sounds of the whole game: one instance for the run, with the player's mute setting and
+// volumes kept in the stored settings. The effects play at sfxVolume times the player's effects
+// volume; the music, when there is a clip, loops at the player's music volume.
 class AudioManager : public host::Component {
   public:
     inline static host::Ref<AudioManager> instance;
@@ -18,6 +19,9 @@ class AudioManager : public host::Component {
     bool muteSFX = false;
     float sfxVolume = 1;
     host::AudioClip buttonClickClip;
+    host::AudioClip musicClip;
+    // For a fix done and for the end of the story.
+    host::AudioClip celebrationClip;
     // The mute buttons' icons.
     std::vector<host::Ref<host::Image>> sfxButtonImages;
     host::Sprite sfxOnIcon;
@@ -32,6 +36,8 @@ class AudioManager : public host::Component {
         v("muteSFX", muteSFX);
         v("sfxVolume", sfxVolume);
         v("buttonClickClip", buttonClickClip);
+        v("musicClip", musicClip);
+        v("celebrationClip", celebrationClip);
         v("sfxButtonImages", sfxButtonImages);
         v("sfxOnIcon", sfxOnIcon);
         v("sfxOffIcon", sfxOffIcon);
@@ -49,6 +55,9 @@ class AudioManager : public host::Component {
     // At `pitch`; the plain source's pitch comes back once the clip has played.
     void PlaySFXClip(const host::AudioClip& clip, float pitch);
     void PlayButtonClick();
+    void PlayCelebration();
+    // Takes up the player's volumes as they are stored now.
+    void ApplyVolumes();
     // Gives every button in the scene a click sound; the live manager does it for every scene
     // that loads.
     void SetupButtonClickSounds();
@@ -59,11 +68,13 @@ class AudioManager : public host::Component {
 
   private:
     host::AudioSource* AddSource();
+    void StartMusic();
 
     int sceneLoaded_ = 0;
 
     host::Ref<host::AudioSource> sfxSource_;
     host::Ref<host::AudioSource> randomPitchSource_;
+    host::Ref<host::AudioSource> musicSource_;
 };
 
 // Plays the AudioManager's button click whenever its object's button is clicked.

@@ -30,6 +30,7 @@ class PositionTween : public ValueTween<Self, Base, host::Vector3> {
     }
 
     host::Transform& cachedTransform() { return this->transform(); }
+    bool Moves() const override { return true; }
     host::Vector3 value() { return mTarget.Get(*this->gameObject(), worldSpace); }
     void SetValue(host::Vector3 position) {
         host::SceneObject& object = *this->gameObject();

@@ -16,6 +16,7 @@ class ScaleTween : public ValueTween<Self, Base, host::Vector3> {
     static constexpr host::Vector3 kDefaultValue{1, 1, 1};
 
     host::Transform& cachedTransform() { return this->transform(); }
+    bool Moves() const override { return true; }
     host::Vector3 value() { return cachedTransform().localScale; }
     void SetValue(host::Vector3 scale) { cachedTransform().localScale = scale; }
     host::Vector3 scale() { return value(); }

@@ -23,6 +23,7 @@ class TweenToTransformPosition : public UITweener {
 
     void OnUpdate(float factor, bool isFinished) override;
     void OnDisable() override;
+    bool Moves() const override { return true; }
     static TweenToTransformPosition* Begin(host::SceneObject* object, float duration, host::SceneObject* to);
 
   private:

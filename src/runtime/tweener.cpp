@@ -121,6 +121,10 @@ void Tweener::Update() {
         mStartTime = now + delay;
     }
     if (now < mStartTime) return;
+    if (reduceMotion && Moves()) {
+        SkipMotion();
+        return;
+    }
     mFactor += amountPerDelta() * delta;
     switch (style) {
         case Style::Loop:
@@ -152,6 +156,15 @@ void Tweener::FinishOnce() {
     Sample(mFactor, true);
     SetEnabled(false);
     NotifyFinished();
+}
+
+void Tweener::SkipMotion() {
+    if (style != Style::Once) {
+        Sample(mFactor, false);
+        return;
+    }
+    mFactor = amountPerDelta() >= 0 ? 1 : 0;
+    FinishOnce();
 }
 
 void Tweener::SendFinished() {

@@ -32,6 +32,9 @@ class Tweener : public host::Component {
     int tweenGroup = 0;
     host::Ref<host::SceneObject> eventReceiver;
     std::string callWhenFinished;
+    // The player asked for no slides or bounces: a tween that moves or scales lands on its end at
+    // once (a looping one holds still); fades play as ever.
+    static inline bool reduceMotion = false;
 
     template <class V>
     void Fields(V& v) {
@@ -92,6 +95,8 @@ class Tweener : public host::Component {
   protected:
     // Sets the family's `current` around SendFinished, unless this tween already is it.
     virtual void NotifyFinished() = 0;
+    // Whether it moves or scales its target, which reduced motion skips.
+    virtual bool Moves() const { return false; }
     // Calls `callWhenFinished` on the components of `eventReceiver` that have it.
     void SendFinished();
 
@@ -104,6 +109,7 @@ class Tweener : public host::Component {
   private:
     void ResetForBegin(float newDuration);
     void FinishOnce();
+    void SkipMotion();
 };
 
 template <std::derived_from<Tweener> T>

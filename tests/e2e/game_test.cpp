@@ -112,11 +112,15 @@ TEST_F(ShippedGameTest, QuittingToTheMenuAndContinuingRestoresTheLastDoor) {
     ASSERT_EQ(Scene(), "Kitchen");
     ASSERT_NE(Progress(), atTheDoor);
 
-    ASSERT_FALSE(player().Tap(PathOf(game().engine().FindComponent<QuitToMenu>())));
-    // The room asks first, and nothing moves until the player answers.
+    // MENU offers the settings and the main menu; the room asks before it goes, and nothing moves
+    // until the player answers.
+    const std::string menuButton = PathOf(game().engine().FindComponent<QuitToMenu>());
+    ASSERT_FALSE(player().Tap(menuButton));
+    ASSERT_FALSE(player().Tap("Settings/RoomMenu/Box/MainMenu"));
     ASSERT_FALSE(player().Tap("Confirm/QuitBox/Box/No"));
     ASSERT_EQ(Scene(), "Kitchen");
-    ASSERT_FALSE(player().Tap(PathOf(game().engine().FindComponent<QuitToMenu>())));
+    ASSERT_FALSE(player().Tap(menuButton));
+    ASSERT_FALSE(player().Tap("Settings/RoomMenu/Box/MainMenu"));
     ASSERT_FALSE(player().Tap("Confirm/QuitBox/Box/Yes"));
     ASSERT_FALSE(player().ExpectScene("MainMenu"));
     const MainMenuController* menu = game().engine().FindComponent<MainMenuController>();

@@ -9,6 +9,7 @@
 #include "host/ui/canvas.h"
 #include "host/ui/canvas_group.h"
 #include "host/ui/graphic.h"
+#include "runtime/player_settings.h"
 
 // Every label the player sees on the walkthrough, from the menu to the epilogue, lies within its
 // rectangle: best-fit labels at a size they fit at, the others at their own.
@@ -22,16 +23,25 @@ bool OnScreen(const host::Text& label) {
            host::CanvasGroup::Combined(*label.gameObject()).alpha > 0;
 }
 
-// In each of the game's languages.
-class LabelFitTest : public GameTest, public testing::WithParamInterface<int> {
+struct FitCase {
+    int language;
+    bool largeText;
+};
+
+// In each of the game's languages, at each text size.
+class LabelFitTest : public GameTest, public testing::WithParamInterface<FitCase> {
   protected:
-    void TearDown() override { host::Translation::SetLanguage(host::Translation::kEnglish); }
+    void TearDown() override {
+        host::Translation::SetLanguage(host::Translation::kEnglish);
+        runtime::PlayerSettings::SetLargeText(false);
+    }
 };
 
 TEST_P(LabelFitTest, NoLabelOnTheWalkthroughOverflowsItsRectangle) {
     if (!ShippedContentIsThere()) GTEST_SKIP() << "the shipped content is not there yet";
     StartGame();
-    host::Translation::SetLanguage(GetParam());
+    host::Translation::SetLanguage(GetParam().language);
+    runtime::PlayerSettings::SetLargeText(GetParam().largeText);
     std::set<std::string> overflowing;
     auto look = [&] {
         for (const host::Text* label : game().engine().FindComponents<host::Text>()) {
@@ -53,11 +63,14 @@ TEST_P(LabelFitTest, NoLabelOnTheWalkthroughOverflowsItsRectangle) {
     EXPECT_TRUE(overflowing.empty()) << list;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LabelFitTest,
-                         testing::Values(host::Translation::kEnglish, host::Translation::kSpanish),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return info.param == host::Translation::kSpanish ? "Spanish" : "English";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LabelFitTest,
+    testing::Values(FitCase{host::Translation::kEnglish, false}, FitCase{host::Translation::kSpanish, false},
+                    FitCase{host::Translation::kEnglish, true}, FitCase{host::Translation::kSpanish, true}),
+    [](const testing::TestParamInfo<FitCase>& info) {
+        return std::string(info.param.language == host::Translation::kSpanish ? "Spanish" : "English") +
+               (info.param.largeText ? "Large" : "");
+    });
 
 }  // namespace
 }  // namespace e2etest

@@ -67,7 +67,8 @@ TEST_F(WindowKeysTest, EscapeAnswersTheQuestionNo) {
     ASSERT_LT(inTheKitchen, walkthrough.steps.size());
     Play(walkthrough, 0, inTheKitchen);
     ASSERT_FALSE(player().Tap("RoomUI/MenuButton"));
-    auto* box = game().engine().FindComponent<ConfirmationBox>();
+    ASSERT_FALSE(player().Tap("Settings/RoomMenu/Box/MainMenu"));
+    auto* box = game().engine().FindObject("Confirm/QuitBox")->GetComponent<ConfirmationBox>();
     ASSERT_TRUE(box && box->asking());
     window_keys::Close();
     player().Wait(1);

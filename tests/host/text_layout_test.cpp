@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "host/device/screen.h"
 #include "host/ui/font.h"
 #include "host/ui/graphic.h"
 #include "host/ui/text_layout.h"
@@ -152,6 +153,23 @@ TEST_F(LabelLayoutTest, WithoutBestFitTheSizeStaysAndOverflowShows) {
     host::Text* label = MakeLabel({180, 40}, "ADJUSTABLE SPANNER", 30, false);
     EXPECT_EQ(label->Layout().fontSize, 30);
     EXPECT_FALSE(label->Layout().fits);
+}
+
+// Large text, and a small window's smallest readable size, grow a label only where it has room.
+TEST_F(LabelLayoutTest, LabelsGrowForLargeTextAndSmallWindowsWhereTheyHaveRoom) {
+    host::Text* roomy = MakeLabel({400, 80}, "SAW", 20, false);
+    host::Text* tight = MakeLabel({60, 24}, "SAW", 20, false);
+    host::Text::sizeScale = 1.25f;
+    EXPECT_EQ(roomy->Layout().fontSize, 25);
+    EXPECT_EQ(tight->Layout().fontSize, 20) << "no room: the authored size stays";
+    host::Text::sizeScale = 1;
+    EXPECT_EQ(roomy->Layout().fontSize, 20);
+
+    host::Screen::SetResolution(640, 360);
+    EXPECT_EQ(roomy->Layout().fontSize, 24) << "12 pixels high on a half-size screen";
+    EXPECT_TRUE(roomy->Layout().fits);
+    host::Screen::SetResolution(1280, 720);
+    EXPECT_EQ(roomy->Layout().fontSize, 20);
 }
 
 TEST_F(LabelLayoutTest, WithoutTheFontLabelsKeepTheirSizesAndOneLineSaysSo) {

@@ -229,8 +229,8 @@ TEST_P(PracticeQuizTest, ThePracticeQuizAwardsItsOwnAchievementsAndShowsThemInTh
     }
     EXPECT_EQ(FeedbackAlpha(), 0);
     EXPECT_TRUE(Shown("Quiz/Final"));
-    // The practice quiz has no pass mark to report.
-    EXPECT_EQ(TextOf("Quiz/Final/Result"), "");
+    // The practice quiz has no pass mark: it says whether it was aced.
+    EXPECT_EQ(TextOf("Quiz/Final/Result"), c.aced ? "QUIZ ACED!" : "NOW TRY FOR A PERFECT SCORE");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scores, PracticeQuizTest,

@@ -83,6 +83,8 @@ struct CatCase {
     const char* standsAt;  // the marker it ends at
     bool mirrored;
     bool following;
+    // Where the player stands; near the screen's edge, by a door, the cat takes his other side.
+    float playerX = 640;
 };
 
 class CatMoveTest : public PlayerCatTest, public ::testing::WithParamInterface<CatCase> {};
@@ -91,6 +93,7 @@ TEST_P(CatMoveTest, MovesToTheNamedPlaceWhenItsConditionHolds) {
     const CatCase& c = GetParam();
     Enter(c.room);
     Cat* cat = TheCat();
+    engine.FindObject("Player")->transform().SetPosition({c.playerX, 100, 0});
     if (c.attached) host::SendMessage(*engine.FindObject("Cat"), "AttatchToPlayer");
 
     MoveCat(c.location);
@@ -111,7 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
         CatCase{"Bowl", "Kitchen", true, "CatBowl", "catEatPos", false, false},
         CatCase{"Hide", "LivingRoom", true, "catHidePos", "catHidePos", true, false},
         CatCase{"Epilogue", "LivingRoom", true, "catEpiloguePos", "catEpiloguePos", true, false},
-        CatCase{"UnknownPlace", "Bedroom", true, "Sofa", "Player/West", true, true}),
+        CatCase{"UnknownPlace", "Bedroom", true, "Sofa", "Player/West", true, true},
+        CatCase{"WestByTheLeftDoor", "Bedroom", true, "PlayerWest", "Player/East", false, true, 100},
+        CatCase{"EastByTheRightDoor", "Bedroom", true, "PlayerEast", "Player/West", true, true, 1180}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerCatTest, TheCatStaysPutWhenThePlayerMovesOnAndDetachingKeepsItThere) {

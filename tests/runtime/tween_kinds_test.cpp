@@ -169,4 +169,29 @@ TYPED_TEST(TweenKindsTest, StartAndEndTakeTheCurrentValue) {
     EXPECT_EQ(this->object->transform().localScale, (Vector3{1, 1, 1}));
 }
 
+// The player's reduced motion: slides and bounces land on their end at once, in either direction,
+// and a loop holds still; fades still take their time.
+TYPED_TEST(TweenKindsTest, ReducedMotionSkipsSlidesAndScalingButNotFades) {
+    runtime::Tweener::reduceMotion = true;
+    this->object->template AddComponent<host::CanvasGroup>();
+    auto* slide = TestFixture::PositionTween::Begin(this->object, 1, Vector3{40, 0, 0});
+    auto* grow = TestFixture::ScaleTween::Begin(this->object, 1, Vector3{2, 2, 2});
+    auto* fade = TestFixture::AlphaTween::Begin(this->object, 1, 0);
+    this->Step();
+    EXPECT_EQ(this->object->transform().localPosition, (Vector3{40, 0, 0}));
+    EXPECT_EQ(this->object->transform().localScale, (Vector3{2, 2, 2}));
+    EXPECT_FALSE(slide->enabled());
+    EXPECT_FALSE(grow->enabled());
+    EXPECT_TRUE(fade->enabled()) << "a fade plays on";
+    slide->PlayReverse();
+    this->Step();
+    EXPECT_EQ(this->object->transform().localPosition, (Vector3{0, 0, 0}));
+    grow->style = runtime::Tweener::Style::PingPong;
+    grow->PlayForward();
+    const Vector3 held = this->object->transform().localScale;
+    for (int i = 0; i < 5; ++i) this->Step();
+    EXPECT_EQ(this->object->transform().localScale, held);
+    runtime::Tweener::reduceMotion = false;
+}
+
 }  // namespace

@@ -84,8 +84,8 @@ TEST_F(FramePainterTest, DrawsTheBackgroundThenTheUiThenTheNoticeAlongTheTop) {
                           "fill 0,0 1280x720 0.5 0.25 0 1",
                           "fill 540,310 200x100 0 1 0 1",
                           // 50 wide (5 letters), 14 of margin each side, 8 below the top edge.
-                          "fill 601,678 78x34 0.07 0.08 0.11 0.85",
-                          "text Saved at 615,685 0x0",
+                          "fill 908.2,678 78x34 0.07 0.08 0.11 0.85",
+                          "text Saved at 922,685 0x0",
                           "end",
                       }));
 }

@@ -40,8 +40,10 @@ class TextEntryWindowTest : public WindowTest {
         password = AddField(canvas, "Password", kPasswordCentre);
         password->contentType = InputField::ContentType::Password;
         email->onEndEdit.Add([this](const std::string& text) { ended.push_back(text); });
-        OpenWindow(
-            {.title = kTitle, .onAdvanceKey = [this] { ++advances; }, .onCloseKey = [this] { ++closes; }});
+        OpenWindow({.title = kTitle,
+                    .onAdvanceKey = [this] { ++advances; },
+                    .onCloseKey = [this] { ++closes; },
+                    .onFocusKey = nullptr});
         Step();
     }
 

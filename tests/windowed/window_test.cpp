@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <algorithm>
 
 #include <filesystem>
 #include <string>
@@ -385,11 +386,14 @@ TEST_F(MenuWindowTest, KeysAdvanceTheTextThroughATapAndTakeScreenshots) {
     const Picture shot(shots[0]);
     EXPECT_TRUE(shot.At(kPanelCentre).Near(Rgb::Of(kPanelColor))) << shot.At(kPanelCentre);
     EXPECT_TRUE(log.Contains(host::LogLevel::Info, "Screenshot saved: " + shots[0]));
-    // The shot is clean; the frames after it tell the player it was taken, along the top.
-    EXPECT_EQ(shot.CountDarkerThan({560, 707, 160, 4}, 50), 0);
-    EXPECT_EQ(host::Notice::Current(), "Screenshot saved: " + shots[0]);
+    // The shot is clean; the frames after it tell the player it was taken, along the top right of
+    // the middle, clear of the overlay's banner.
+    const host::Rect strip{870, 707, 160, 4};
+    EXPECT_EQ(shot.CountDarkerThan(strip, 50), 0);
+    EXPECT_EQ(host::Notice::Current(),
+              "Screenshot saved: " + std::filesystem::path(shots[0]).filename().string());
     Step();
-    EXPECT_GT(Screenshot("after.png").CountDarkerThan({560, 707, 160, 4}, 50), 500) << "no note on screen";
+    EXPECT_GT(Screenshot("after.png").CountDarkerThan(strip, 50), 500) << "no note on screen";
 }
 
 TEST_F(MenuWindowTest, AnUnreadablePictureIsLoggedOnceAndTheRestStillDraws) {
@@ -412,10 +416,15 @@ TEST_F(MenuWindowTest, AnUnreadableFontIsOneLineForTheWholeRun) {
     options.fontFile = content.File("missing.ttf");
     OpenWindow(options);
     Step(3);
+    // The layout and the drawing each say so once, not once a label or a frame.
     const std::vector<std::string> errors = log.Texts(host::LogLevel::Error);
-    ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
-    EXPECT_TRUE(errors[0].starts_with("Font unreadable, labels are not drawn: " + options.fontFile + " ("))
-        << errors[0];
+    ASSERT_EQ(errors.size(), 2u) << ::testing::PrintToString(errors);
+    const auto said = [&](const std::string& start) {
+        return std::count_if(errors.begin(), errors.end(),
+                             [&](const std::string& e) { return e.starts_with(start); });
+    };
+    EXPECT_EQ(said("Font unreadable, labels keep their sizes: " + options.fontFile), 1);
+    EXPECT_EQ(said("Font unreadable, labels are not drawn: " + options.fontFile + " ("), 1);
 }
 
 TEST_F(MenuWindowTest, TheWindowsCloseEndsTheRun) {

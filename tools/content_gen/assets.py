@@ -10,7 +10,7 @@ STRING_CHANNELS = ["QuestTriggers", "ShowDialogue", "ShowImage", "ShowTextBox", 
 BASIC_CHANNELS = ["UpdateObjectStates", "PreventInteraction", "AllowInteraction", "PreventLeaving", "AllowLeaving",
                   "TextBoxClosed", "MinigameFinished", "RoomMinigameCompleted", "CatFollow", "LightsUp",
                   "ShowQuestTutorial", "BronzeBadgeEarned", "SilverBadgeEarned", "GoldBadgeEarned",
-                  "CertificateRequested"]
+                  "CertificateRequested", "LanguageChanged"]
 # The story's milestones; the overlay listens to them, the story knows nothing of badges.
 MILESTONES = ["BronzeBadgeEarned", "SilverBadgeEarned", "GoldBadgeEarned"]
 # The channels the quests raise by name.

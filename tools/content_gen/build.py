@@ -32,7 +32,7 @@ from puzzles import PUZZLES  # noqa: E402
 from quiz import SPECS, quiz_template  # noqa: E402
 from room_ads import placed as room_with_ads  # noqa: E402
 from rooms import ROOMS, room_scene  # noqa: E402
-from sound import click_wav  # noqa: E402
+from sound import chime_wav, click_wav, music_wav  # noqa: E402
 from story import QUESTS  # noqa: E402
 from walkthrough import walkthrough  # noqa: E402
 
@@ -152,8 +152,9 @@ def main():
     for name, picture in sponsor_pictures():
         picture.save(os.path.join(root, "platform", "static", name + ".svg"))
     os.makedirs(os.path.join(root, "Sounds"))
-    with open(os.path.join(root, "Sounds", "click.wav"), "wb") as out:
-        out.write(click_wav())
+    for name, sound in (("click", click_wav), ("music", music_wav), ("chime", chime_wav)):
+        with open(os.path.join(root, "Sounds", name + ".wav"), "wb") as out:
+            out.write(sound())
     write_json(root, "TarnLocalizationFile", localization_file())
     write_json(root, "walkthrough", walkthrough())
     write_json(root, "Texts/Spanish", spanish_catalogue())

@@ -34,9 +34,12 @@ COMPOSED = [
     L("QUESTION {}", "PREGUNTA {}"),
     L("PASSED", "APROBADO"),
     L("NOT PASSED", "NO APROBADO"),
+    L("QUIZ ACED!", "¡PUNTUACIÓN PERFECTA!"),
+    L("NOW TRY FOR A PERFECT SCORE", "AHORA, A POR LA PUNTUACIÓN PERFECTA"),
 ]
 
 NOTES = [
+    L("Screenshot saved: screenshot-{}-{}.png", "Captura guardada: screenshot-{}-{}.png"),
     L("Opening the page in your web browser...", "Abriendo la página en tu navegador..."),
     L("This page cannot be opened: no web browser was found.",
       "No se puede abrir esta página: no se encontró ningún navegador."),

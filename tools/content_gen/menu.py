@@ -5,6 +5,7 @@ from jsonkit import asset, button, call, comp, fade, image, label, obj, rect, rg
 from lang import L, as_set
 from puzzles import PUZZLES
 from rooms import PEOPLE, PICTURE_SCALE, picture
+from settings import settings_panel
 
 ACHIEVEMENTS = ["storyLessThan70", "storyMoreThan70", "findAllQuestions", "completeFullQuiz", "aceFullQuiz",
                 "accessResource", "completeForm"]
@@ -25,6 +26,8 @@ def audio_manager():
     path = "AudioManager"
     return obj(path, [ui.canvas(ui.ORDER_AUDIO), comp("AudioManager", {
         "buttonClickClip": "Sounds/click",
+        "musicClip": "Sounds/music",
+        "celebrationClip": "Sounds/chime",
         "sfxButtonImages": [{"object": path + "/MuteButton", "component": "Image"}],
         "sfxOnIcon": ui.UI + "sound_off",
         "sfxOffIcon": ui.UI + "sound_on",
@@ -108,14 +111,17 @@ def main_menu_scene():
         _menu_button("Careers", L("CAREERS", "CARRERAS"), -100, "ShowResources"),
         _menu_button("Connect", L("CONNECT", "CONTACTO"), -165, "LaunchSurvey"),
         _menu_button("Blockara", L("PLAY BLOCKARA", "JUGAR A BLOCKARA"), -230, "LaunchBlockaraLink"),
+        _menu_button("Settings", L("SETTINGS", "AJUSTES"), -295, None,
+                     [call("MenuUI/SettingsPanel", "SettingsPanel", "Show")]),
         _achievements_panel(),
         _resources_panel(),
-        ui.confirmation_box("MenuUI/NewGameBox",
+        settings_panel("MenuUI/SettingsPanel"),
+        ui.confirmation_box("MenuUI/NewGameBox", L("NEW GAME", "NUEVA PARTIDA"),
                             L("Start a new game?\nThe saved game will be replaced.",
                               "¿Empezar una partida nueva?\nSe reemplazará la partida guardada."),
                             L("NEW GAME", "NUEVA PARTIDA"),
                             [call("Menu", "MainMenuController", "StartNewGame")], ask_while_active="MenuUI/Continue"),
-        ui.confirmation_box("MenuUI/ResetBox",
+        ui.confirmation_box("MenuUI/ResetBox", L("RESET ACHIEVEMENTS", "BORRAR LOGROS"),
                             L("Reset every achievement?\nThey are cleared from this device for good.",
                               "¿Borrar todos los logros?\nSe eliminarán de este dispositivo para siempre."),
                             L("RESET", "BORRAR"), [call("Menu", "MainMenuController", "ClearAchievements"),
@@ -153,7 +159,7 @@ def _ending_card(path):
 def epilogue_scene():
     box, card = "EpilogueUI/TextBox", "EpilogueUI/EndingCard"
     return {"objects": [
-        ui.world_camera(), ui.scene_changer(),
+        ui.world_camera(), ui.scene_changer(), ui.celebration(at_start=True),
         picture("Backdrop", "Epilogue/background", 0, 640, 360),
         obj("Orrin", [comp("SpriteRenderer", {"sprite": "Images/CharacterStates/proud", "sortingOrder": PEOPLE})],
             position=[560, 350, 0], scale=PICTURE_SCALE),
@@ -179,13 +185,12 @@ def epilogue_scene():
                 obj("MoreTextIcon", [rect(545, -58, 34, 26), image(ui.UI + "more", raycast=False)], active=False),
                 obj("DialogueCompleteIcon", [rect(545, -58, 28, 28), image(ui.UI + "done", raycast=False)],
                     active=False),
-                obj("TapToContinue", [rect(400, -64, 260, 30), text(L("Tap to continue", "Toca para seguir"), 18, rgb("#5c677d"), 5)],
-                    active=False),
+                ui.tap_to_continue(),
             ]),
             # Stacked in the sky between Orrin and the house, clear of both and of the gate.
             ui.ui_button("SurveyButton", L("TELL US WHAT YOU THINK", "DINOS QUÉ TE PARECIÓ"), 125, 210, 280, 60,
                          [call("Epilogue", "EpilogueScript", "LaunchSurvery"),
-                          call(card, "EndingCard", "Refresh")], size=22),
+                          call(card, "EndingCard", "Refresh")], size=17),
             # Mailed by the platform, so it needs an account; the overlay decides.
             ui.ui_button("CertificateButton", L("E-MAIL MY CERTIFICATE", "ENVIAR MI CERTIFICADO"), 125, 138, 280, 60,
                          [call("EpilogueUI/CertificateButton", "GameEventRaiser", "RaiseEvent")], size=20,

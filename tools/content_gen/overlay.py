@@ -414,4 +414,5 @@ def story_milestones():
         # The story's own popups and text boxes: the overlay's badges wait for them.
         listen("PreventInteraction", "StoryBusy"),
         listen("AllowInteraction", "StoryFree"),
+        listen("LanguageChanged", "FollowGameLanguage"),
     ])

@@ -232,7 +232,8 @@ def quiz_template(spec):
         ui.ui_button("Next", L("NEXT >", "SIGUIENTE >"), 530, -240, 160, 64, [_quiz_call("ClickedNextButton")]),
         ui.ui_button("Submit", L("SUBMIT", "ENVIAR"), 0, -322, 220, 56, [_quiz_call("ClickedSubmitButton")], active=False),
         obj("Over", [rect(0, 30, 800, 450), image(ui.UI + "panel")],
-            [label("Label", L(f"All {count} questions answered. Check your answers with BACK, or press SUBMIT "
+            [label("Title", L("ALL ANSWERED", "TODO RESPONDIDO"), 0, 193, 700, 44, 28, ui.BAND_INK),
+             label("Label", L(f"All {count} questions answered. Check your answers with BACK, or press SUBMIT "
                               "when you are ready.",
                               f"Respondiste las {count} preguntas. Revisa tus respuestas con ATRÁS, o pulsa ENVIAR "
                               "cuando quieras."), 0, 0, 680, 300, 30, ui.INK)], active=False),
@@ -246,8 +247,9 @@ def quiz_template(spec):
         # Modal: its dimmed layer catches every tap behind the question.
         obj("Box", [stretched(), *ui.hidden_group(), fade(0, 1, 0.2), image(color=rgb("#0b0e14", 0.6))], [
             obj("Panel", [rect(0, 10, 560, 250), image(ui.UI + "panel", raycast=False)]),
+            label("Title", L("SUBMIT", "ENVIAR"), 0, 117, 480, 32, 22, ui.BAND_INK),
             label("Label", L("Submit your answers? You cannot change them afterwards.",
-                             "¿Enviar tus respuestas? Después no podrás cambiarlas."), 0, 55, 480, 90, 26, ui.INK),
+                             "¿Enviar tus respuestas? Después no podrás cambiarlas."), 0, 38, 480, 84, 26, ui.INK),
             ui.ui_button("Confirm", L("SUBMIT", "ENVIAR"), -120, -55, 200, 60, [_quiz_call("ClickedConfirmSubmissionButton")]),
             ui.ui_button("Cancel", L("NOT YET", "AÚN NO"), 120, -55, 200, 60, [_quiz_call("ClickedCancelSubmissionButton")]),
         ]),
@@ -259,8 +261,8 @@ def quiz_template(spec):
         obj("Final", [stretched(), image("Images/Quiz/cover_" + spec.prefix)], [
             label("Heading", L("YOUR SCORE", "TU PUNTUACIÓN"), 0, 140, 700, 50, 34, ui.WHITE),
             label("Score", "", 0, 40, 700, 110, 96, ui.WHITE, fit=60),
-            label("Note", L("Seventy per cent passes.", "Con un setenta por ciento apruebas.") if spec.story
-                  else L("Every question right aces the quiz.", "Acierta todas para una puntuación perfecta."),
+            # The practice quiz says how it went in the result line alone.
+            label("Note", L("Seventy per cent passes.", "Con un setenta por ciento apruebas.") if spec.story else "",
                   0, -60, 700, 40, 24, ui.WHITE),
             label("Result", "", 0, -115, 700, 50, 34, ui.WHITE),
             ui.ui_button("Close", L("CONTINUE", "CONTINUAR"), 0, -200, 240, 64, [closing]),

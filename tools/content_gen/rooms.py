@@ -9,6 +9,7 @@ from dataclasses import dataclass, field
 import ui
 from jsonkit import asset, call, comp, obj, on_basic, on_string
 from puzzles import in_room
+from settings import room_settings
 
 FLOOR_Y = 210
 PICTURE_SCALE = [100, 100, 1]
@@ -127,7 +128,7 @@ def kitchen():
         puzzle_thing(p["CabinetDoor"], 720, 215, 110, 100, 820, "left"),
         Thing("Kettle", "kettle", 735, 350, 70, 70, 825, "left", {"default": "Kitchen/kettle"}),
         puzzle_thing(p["Stool"], 900, 175, 80, 150, 980, "left", ITEM + 1),
-        puzzle_thing(p["JarLid"], 1040, 305, 60, 70, 950, "right"),
+        puzzle_thing(p["JarLid"], 1040, 305, 60, 70, 880, "right"),
     ], {"Default": 640, "Bedroom": 190, "LivingRoom": 1110},
         markers={"catEatPos": (440, 110)}, cat=(700, 110), extra=["window", "counter", "table"])
 
@@ -309,7 +310,7 @@ def room_scene(room):
     # tappable objects on its first frame, before they hide the ones the stored states do not show.
     # The story comes last, once everything it talks to has started.
     roots = [ui.world_camera(), ui.scene_changer(), ui.game_saver(), ui.ui_manager(), ui.room_ui(),
-             ui.room_confirmations(), ui.panels(), ui.popups(),
+             ui.room_confirmations(), room_settings(), ui.panels(), ui.popups(), ui.celebration(),
              room_controller(room), ui.minigame_loader(), click_blocker(), environment(room)]
     roots += [door_object(door) for door in room.doors]
     roots += [EXTRAS[key](room) for key in room.extra if key in EXTRAS]

@@ -110,8 +110,11 @@ INTRO_QUEST = Quest(INTRO, L("Get ready for the Veltrane test", "Prepárate para
 ], {
     "wakeUp": [
         "setCharState|sleepy",
-        L("showTapHint|BZZZZT. Orrin jolts awake. Not the alarm: the neighbour's drill.",
-          "showTapHint|¡BZZZZT! Orrin se despierta de un salto. No es la alarma: es el taladro del vecino."),
+        # How to play comes first, before the story asks anything of the player.
+        L("showTapHint|Tap things in the room to look at them.",
+          "showTapHint|Toca las cosas de la habitación para mirarlas."),
+        L("BZZZZT. Orrin jolts awake. Not the alarm: the neighbour's drill.",
+          "¡BZZZZT! Orrin se despierta de un salto. No es la alarma: es el taladro del vecino."),
         L("Orrin: What time is it? Where's my phone?", "Orrin: ¿Qué hora es? ¿Dónde está mi teléfono?"),
         "showImage|positionRight|phone_dead",
         L("The phone lies on the nightstand. Its screen stays black.",
@@ -121,7 +124,6 @@ INTRO_QUEST = Quest(INTRO, L("Get ready for the Veltrane test", "Prepárate para
         "setCharState|shocked",
         L("Orrin: The Veltrane technician test opens at ten, and it runs on this phone. I need my charger.",
           "Orrin: La prueba para técnicos de Veltrane abre a las diez, y se hace en este teléfono. Necesito mi cargador."),
-        L("Tap things in the room to look at them.", "Toca las cosas de la habitación para mirarlas."),
     ],
     "morningLight": [
         L("Sunlight floods the bedroom.", "La luz del sol inunda el dormitorio."),

@@ -9,6 +9,8 @@ INK = rgb("#2f3542")
 PAPER = rgb("#fbf7ef")
 WHITE = rgb("#ffffff")
 CLEAR = [0, 0, 0, 0]
+# A window's title, in the band along its top.
+BAND_INK = rgb("#1d6fa3")
 # Over what a modal window hides.
 DIM = rgb("#0b0e14", 0.6)
 
@@ -21,6 +23,7 @@ ORDER_QUIZ = 10
 ORDER_PANELS = 20
 ORDER_POPUPS = 25
 ORDER_CONFIRM = 30
+ORDER_SETTINGS = 35
 ORDER_FADER = 100
 
 UI = "Images/UI/"
@@ -45,9 +48,10 @@ def ui_button(name, words, x, y, w, h, calls, size=22, picture="button", active=
                [label("Label", words, 0, 0, w - 16, h - 16, size, INK, fit=SMALLEST_TEXT)], active=active)
 
 
-def confirmation_box(path, question, yes_words, on_confirmed, ask_while_active=None):
-    """A modal question at `path`: it dims the whole screen and catches every tap behind it. Its
-    ConfirmationBox's Ask shows it (or goes straight on when `ask_while_active` is not shown)."""
+def confirmation_box(path, title, question, yes_words, on_confirmed, ask_while_active=None):
+    """A modal question at `path` under its `title`: it dims the whole screen and catches every tap
+    behind it. Its ConfirmationBox's Ask shows it (or goes straight on when `ask_while_active` is not
+    shown)."""
     fields = {"showTween": {"object": path, "component": "TweenAlpha"}, "onConfirmed": on_confirmed}
     if ask_while_active:
         fields["askWhileActive"] = {"object": ask_while_active}
@@ -56,10 +60,12 @@ def confirmation_box(path, question, yes_words, on_confirmed, ask_while_active=N
         stretched(), *hidden_group(), fade(0, 1, 0.15), image(color=DIM),
         comp("ConfirmationBox", fields),
     ], [
-        obj("Box", [rect(0, 0, 640, 280), image(UI + "panel")], [
-            label("Question", question, 0, 40, 560, 150, 24, INK),
-            ui_button("Yes", yes_words, -140, -90, 220, 60, box("Confirm")),
-            ui_button("No", L("CANCEL", "CANCELAR"), 140, -90, 220, 60, box("Cancel")),
+        # The title in the band along the top (46 of the picture's 320), the question below it.
+        obj("Box", [rect(0, 0, 640, 320), image(UI + "panel")], [
+            label("Title", title, 0, 137, 560, 40, 24, BAND_INK),
+            label("Question", question, 0, 18, 560, 170, 24, INK, fit=18),
+            ui_button("Yes", yes_words, -140, -112, 220, 60, box("Confirm")),
+            ui_button("No", L("CANCEL", "CANCELAR"), 140, -112, 220, 60, box("Cancel")),
         ]),
     ])
 
@@ -109,6 +115,12 @@ def ui_manager():
 
 # ---- The text box and the image window.
 
+def tap_to_continue():
+    """The hint in a text box's lower right corner, inside its inner border and clear of the icons."""
+    return obj("TapToContinue", [rect(375, -48, 260, 28), text(L("Tap to continue", "Toca para seguir"), 18,
+                                                               rgb("#5c677d"), 5)], active=False)
+
+
 def panels():
     text_path, image_path = "Panels/TextPanel", "Panels/ImagePanel"
     text_panel = obj("TextPanel", [
@@ -131,8 +143,7 @@ def panels():
         as_set(label("Label", "", -10, 4, 1060, 130, 26, INK, 3)),
         obj("MoreTextIcon", [rect(545, -58, 34, 26), image(UI + "more", raycast=False)], active=False),
         obj("DialogueCompleteIcon", [rect(545, -58, 28, 28), image(UI + "done", raycast=False)], active=False),
-        obj("TapToContinue", [rect(400, -64, 260, 30), text(L("Tap to continue", "Toca para seguir"), 18, rgb("#5c677d"), 5)],
-            active=False),
+        tap_to_continue(),
     ])
     spot = lambda name, x: obj(name, [rect(x, 90, 10, 10)])  # noqa: E731
     image_panel = obj("ImagePanel", [
@@ -187,7 +198,7 @@ def room_ui():
     goals = "RoomUI/GoalsButton"
     return obj("RoomUI", [canvas(ORDER_ROOM_UI)], [
         ui_button("MenuButton", L("MENU", "MENÚ"), -445, 315, 130, 56,
-                  [call("Confirm/QuitBox", "ConfirmationBox", "Ask")], extra=[comp("QuitToMenu")]),
+                  [call("Settings/RoomMenu", "ConfirmationBox", "Ask")], extra=[comp("QuitToMenu")]),
         obj("GoalsButton", [rect(-300, 315, 140, 56), image(UI + "button"),
                             button(call(panel_path, "QuestPanel", "Show"), set_active(goals, False))],
             [label("Label", L("GOALS", "METAS"), 0, 0, 120, 48, 22, INK),
@@ -222,7 +233,7 @@ def room_ui():
 def room_confirmations():
     """Going back to the menu from a room keeps nothing since the last door: it asks first."""
     return obj("Confirm", [canvas(ORDER_CONFIRM)], [confirmation_box(
-        "Confirm/QuitBox",
+        "Confirm/QuitBox", L("MAIN MENU", "MENÚ PRINCIPAL"),
         L("Back to the main menu?\nEverything since you last went through a door will be lost: "
         "the game saves at the doors.",
           "¿Volver al menú principal?\nSe perderá todo lo que hiciste desde la última puerta que cruzaste: el juego se guarda en las puertas."),
@@ -269,4 +280,19 @@ def minigame_loader():
         comp("QuestTriggerSender", {"questTriggerEvent": asset("QuestTriggers"), "trigger": ""}),
         on_string("LaunchMinigame", call(path, "MinigameLoader", "LoadMinigame")),
         on_basic("MinigameFinished", call(path, "MinigameLoader", "DestroyMinigame")),
+    ])
+
+
+def celebration(at_start=False):
+    """The sparkle and chime of a fix done (heard on RoomMinigameCompleted), or with `at_start` of
+    the scene's first frame, slow enough to outlast the fade-in."""
+    path = "Celebration"
+    seconds = 1.8 if at_start else 1.4
+    heard = [] if at_start else [on_basic("RoomMinigameCompleted", call(path, "Celebration", "Celebrate"))]
+    grow = comp("TweenScale", {"from": [0.4, 0.4, 1], "to": [1.3, 1.3, 1], "duration": seconds, "method": 2},
+                enabled=False)
+    return obj(path, [canvas(ORDER_POPUPS), comp("Celebration", {"sparkle": {"object": path + "/Sparkle"},
+                                                                 "onStart": at_start}), *heard], [
+        obj("Sparkle", [rect(0, 150, 220, 220), comp("CanvasGroup", {"alpha": 0}),
+                        image(UI + "sparkle", raycast=False), grow, fade(1, 0, seconds)]),
     ])

@@ -50,6 +50,12 @@ class Text : public Graphic {
     // Shown in the game's language: `text` stays the English source and the label shows its
     // translation, so it follows a change of language at once.
     bool autoTranslate = false;
+    // Every label's size is this many times its authored one where its rectangle has room (the
+    // player's large text); a label that has no room keeps the size it had.
+    static inline float sizeScale = 1;
+    // In a small window a label grows, where its rectangle has room, until it is drawn at least
+    // this many screen pixels high.
+    static constexpr int kSmallestPixels = 12;
 
     template <class V>
     void Fields(V& v) {
@@ -67,11 +73,15 @@ class Text : public Graphic {
     std::string DisplayedText() const;
 
     // The words as they are set in the rectangle (in canvas units, whatever the window's size):
-    // at fontSize, or with best fit at the fitted size. Without the labels' font it is the text at
-    // fontSize, one line per line break. It lays out the displayed text.
+    // at fontSize (grown by sizeScale and to kSmallestPixels where it fits), or with best fit at
+    // the fitted size. Without the
+    // labels' font it is the text at fontSize, one line per line break. It lays out the displayed text.
     const TextBlock& Layout() const;
 
   private:
+    // The size to try first: fontSize, grown by sizeScale and up to kSmallestPixels on the screen.
+    int GrownSize() const;
+
     // What the block was laid out from.
     struct Inputs {
         std::string text;

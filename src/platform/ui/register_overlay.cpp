@@ -98,6 +98,7 @@ void RegisterGameHooks(host::Registry& r) {
     using Corvane::Quorbit::StoryMilestones;
     r.Component<StoryMilestones>("StoryMilestones")
         .Op("GiveBronzeBadge", &StoryMilestones::GiveBronzeBadge)
+        .Op("FollowGameLanguage", &StoryMilestones::FollowGameLanguage)
         .Op("GiveSilverBadge", &StoryMilestones::GiveSilverBadge)
         .Op("GiveGoldBadge", &StoryMilestones::GiveGoldBadge)
         .Op("RequestCertificate", &StoryMilestones::RequestCertificate)

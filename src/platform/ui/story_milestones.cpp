@@ -5,8 +5,10 @@
 #include "host/scene.h"
 #include "host/scene_manager.h"
 #include "host/scene_object.h"
+#include "host/translation.h"
 #include "platform/account/event_manager_base.h"
 #include "platform/account/web_comms.h"
+#include "platform/localization/tarn_localization_manager.h"
 #include "platform/ui/quorbit_ui_manager.h"
 
 namespace Corvane::Quorbit {
@@ -55,6 +57,11 @@ void Report() {
 }
 
 }  // namespace
+
+void StoryMilestones::FollowGameLanguage() {
+    if (TarnLocalizationManager::instance)
+        TarnLocalizationManager::instance->SetGameLanguage(host::Translation::Language());
+}
 
 void StoryMilestones::GiveBronzeBadge() {
     EventManagerBase::GiveBronzeBadge();

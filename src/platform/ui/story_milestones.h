@@ -24,6 +24,8 @@ class StoryMilestones : public host::Component {
     // overlay's popups wait meanwhile, so one popup shows at a time.
     void StoryBusy();
     void StoryFree();
+    // The game's settings changed its language: the overlay's own texts follow.
+    void FollowGameLanguage();
 
   private:
     void Hold(bool hold);

@@ -52,14 +52,10 @@ def desk_lamp(s):
     s.line([(112, 168), (118, 160), (124, 170)], stroke=C["grey_dark"], width=2.5)
     s.line([(136, 170), (142, 160), (148, 168)], stroke=C["grey_dark"], width=2.5)
     fault(s, 130, 166, 18)
-    # The plug pulled from the wall: it is tested unplugged.
-    s.path("M 152 100 Q 240 120 270 180", None, stroke=INK, width=4)
-    s.rect(254, 180, 34, 44, C["white"], 6)
-    for x in (264, 278):
-        s.rect(x - 2, 224, 4, 14, C["metal_dark"], 1, width=2)
+    # Still plugged in at the wall: unplugging it comes with the answer.
+    s.path("M 152 100 Q 250 110 320 150", None, stroke=INK, width=4)
     s.rect(310, 90, 44, 60, C["white"], 8)
-    for x in (324, 340):
-        s.circle(x, 120, 4, INK, stroke=None)
+    s.rect(316, 104, 32, 36, C["grey"], 6)
 
 
 @closeup("bedFrame")

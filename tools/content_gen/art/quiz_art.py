@@ -410,7 +410,8 @@ DIAGRAMS = {
 
 def question_page(s, question, number, story):
     accent = C["blue"] if story else C["teal_dark"]
-    s.rect(0, 0, 1280, 720, C["paper"], stroke=None)
+    # Rounded like its frame, so no square corner shows outside it.
+    s.rect(6, 6, 1268, 708, C["paper"], 24, stroke=None)
     s.rect(6, 6, 1268, 708, None, 24, stroke=accent, width=10)
     s.rect(6, 6, 1268, 164, shade(accent, 1.75), 24, stroke=None)
     lines = wrap(spoken(question.text), QUESTION_SIZE, 1180)

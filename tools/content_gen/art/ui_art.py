@@ -150,3 +150,19 @@ def sound_on(s):
 def sound_off(s):
     _speaker(s)
     cross_mark(s, 36, 20, 14, C["red"], width=3)
+
+
+def _star(s, cx, cy, r, fill):
+    """A four-pointed sparkle."""
+    t = r * 0.28
+    s.poly([(cx, cy - r), (cx + t, cy - t), (cx + r, cy), (cx + t, cy + t), (cx, cy + r), (cx - t, cy + t),
+            (cx - r, cy), (cx - t, cy - t)], fill, width=3)
+
+
+@draws("UI/sparkle", 220, 220)
+def sparkle(s):
+    _star(s, 110, 110, 70, C["yellow"])
+    _star(s, 40, 48, 26, C["cream"])
+    _star(s, 180, 60, 20, C["yellow"])
+    _star(s, 170, 176, 28, C["cream"])
+    _star(s, 46, 172, 16, C["yellow"])
