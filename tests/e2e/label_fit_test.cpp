@@ -2,8 +2,10 @@
 
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "e2e/game_fixture.h"
+#include "e2e/phone_screen.h"
 #include "headless/autoplay.h"
 #include "host/translation.h"
 #include "host/ui/canvas.h"
@@ -11,7 +13,8 @@
 #include "host/ui/graphic.h"
 
 // Every label the player sees on the walkthrough, from the menu to the epilogue, lies within its
-// rectangle: best-fit labels at a size they fit at, the others at their own.
+// rectangle: best-fit labels at a size they fit at, the others at their own; on a desktop's screen
+// and on a phone's, where the controls take their larger forms.
 namespace e2etest {
 namespace {
 
@@ -22,16 +25,20 @@ bool OnScreen(const host::Text& label) {
            host::CanvasGroup::Combined(*label.gameObject()).alpha > 0;
 }
 
-// In each of the game's languages.
-class LabelFitTest : public GameTest, public testing::WithParamInterface<int> {
+// In each of the game's languages, on each screen (true: the phone).
+class LabelFitTest : public GameTest, public testing::WithParamInterface<std::tuple<int, bool>> {
   protected:
-    void TearDown() override { host::Translation::SetLanguage(host::Translation::kEnglish); }
+    void TearDown() override {
+        host::Translation::SetLanguage(host::Translation::kEnglish);
+        host::Screen::Reset();
+    }
 };
 
 TEST_P(LabelFitTest, NoLabelOnTheWalkthroughOverflowsItsRectangle) {
     if (!ShippedContentIsThere()) GTEST_SKIP() << "the shipped content is not there yet";
     StartGame();
-    host::Translation::SetLanguage(GetParam());
+    host::Translation::SetLanguage(std::get<0>(GetParam()));
+    if (std::get<1>(GetParam())) UsePhoneScreen();
     std::set<std::string> overflowing;
     auto look = [&] {
         for (const host::Text* label : game().engine().FindComponents<host::Text>()) {
@@ -53,10 +60,14 @@ TEST_P(LabelFitTest, NoLabelOnTheWalkthroughOverflowsItsRectangle) {
     EXPECT_TRUE(overflowing.empty()) << list;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LabelFitTest,
-                         testing::Values(host::Translation::kEnglish, host::Translation::kSpanish),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return info.param == host::Translation::kSpanish ? "Spanish" : "English";
+INSTANTIATE_TEST_SUITE_P(LanguagesAndScreens, LabelFitTest,
+                         testing::Combine(testing::Values(host::Translation::kEnglish,
+                                                          host::Translation::kSpanish),
+                                          testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<int, bool>>& info) {
+                             const bool spanish = std::get<0>(info.param) == host::Translation::kSpanish;
+                             return std::string(spanish ? "Spanish" : "English") +
+                                    (std::get<1>(info.param) ? "OnAPhone" : "OnADesktop");
                          });
 
 }  // namespace
