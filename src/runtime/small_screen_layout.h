@@ -6,7 +6,8 @@
 // A larger form of a UI rectangle for small screens, where the authored one would be too small to
 // tap: while one unit of the object's canvas is less than smallBelow CSS pixels (a CSS pixel is
 // 1/96 inch: screen pixels * 96 / dpi), the object's RectTransform takes this anchoredPosition
-// and sizeDelta, and its Text this fontSize (unless 0); on a larger screen, the authored ones.
+// and sizeDelta, and its Text this fontSize (unless 0); on a larger screen, the authored ones. On a
+// world object (no RectTransform) the two are its Collider's offset and size, in world units.
 class SmallScreenLayout : public ResolutionFollower {
   public:
     // Phones in landscape letterbox the 1280x720 canvas at 0.5 to 0.6 CSS pixels per unit, tablets
@@ -26,7 +27,7 @@ class SmallScreenLayout : public ResolutionFollower {
         v("smallBelow", smallBelow);
     }
 
-    // CSS pixels per unit of the object's canvas; 0 for an object in no canvas.
+    // CSS pixels per unit of the object's canvas, or of the screen's 1280x720 for a world object.
     float CssPixelsPerUnit() const;
     bool ScreenIsSmall() const;
     // Takes the form the screen calls for.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "host/device/screen.h"
+#include "host/input/collider.h"
 #include "host/ui/canvas.h"
 #include "host/ui/graphic.h"
 #include "host/ui/rect_transform.h"
@@ -32,6 +33,11 @@ class SmallScreenLayoutTest : public testsupport::EngineTest {
         layout->Apply();
     }
     ~SmallScreenLayoutTest() override { Screen::Reset(); }
+
+    static void UsePhone() {
+        Screen::SetResolution(2080, 1170);
+        Screen::SetDpi(288);
+    }
 
     void ExpectAuthored() const {
         EXPECT_EQ(rect->anchoredPosition, (Vector2{10, 20}));
@@ -100,6 +106,23 @@ TEST_F(SmallScreenLayoutTest, StaysAuthoredOutsideACanvas) {
     Screen::SetDpi(288);
     EXPECT_EQ(layout->CssPixelsPerUnit(), 0);
     ExpectAuthored();
+}
+
+TEST_F(SmallScreenLayoutTest, GrowsAWorldObjectsTapBox) {
+    SceneObject* object = SceneObject::Create("Lamp");
+    auto* box = object->AddComponent<host::Collider>();
+    box->size = {40, 30};
+    auto* phone = object->AddComponent<SmallScreenLayout>();
+    phone->anchoredPosition = {0, -10};
+    phone->sizeDelta = {76, 76};
+    phone->Apply();
+    EXPECT_EQ(box->size, (Vector2{40, 30}));
+    UsePhone();
+    EXPECT_EQ(box->size, (Vector2{76, 76}));
+    EXPECT_EQ(box->offset, (Vector2{0, -10}));
+    Screen::SetDpi(96);
+    EXPECT_EQ(box->size, (Vector2{40, 30}));
+    EXPECT_EQ(box->offset, (Vector2{0, 0}));
 }
 
 }  // namespace

@@ -35,6 +35,9 @@ def hidden_group():
     return [comp("CanvasGroup", {"alpha": 0}), comp("DisableWhileInvisible")]
 
 
+# The least side of a tap target on a phone, in canvas (or world) units: 41 CSS px at 844x390.
+PHONE_TAP = 76
+
 # The smallest a label may shrink to and still be read on a phone.
 SMALLEST_TEXT = 12
 
