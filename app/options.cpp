@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "host/translation.h"
@@ -28,6 +29,7 @@ const char* const kUsage =
     "  --port N               the port of --platform-server or --web (default: 0, a free one)\n"
     "  --offline              play with no platform at all: no server, every platform call unanswered\n"
     "  --location LAT,LON     the device's place in degrees, for the postal code of a guest's ads\n"
+    "  --window WxH           the window's size in points (default: 1280x720)\n"
     "  --language es|en       play in Spanish or English (kept for later starts); by default the\n"
     "                         language chosen before, or on a first start the system's\n"
     "  --help                 this text\n"
@@ -43,6 +45,18 @@ bool ParseCount(const char* text, T& out) {
     if (error != std::errc{} || end != view.data() + view.size() || value < 0) return false;
     out = value;
     return true;
+}
+
+// "844x390": both positive.
+std::optional<std::pair<int, int>> ParseSize(std::string_view text) {
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    const std::string width(text.substr(0, x)), height(text.substr(x + 1));
+    std::pair<int, int> size;
+    if (!ParseCount(width.c_str(), size.first) || !ParseCount(height.c_str(), size.second))
+        return std::nullopt;
+    if (size.first == 0 || size.second == 0) return std::nullopt;
+    return size;
 }
 
 std::optional<Options> Refuse(const char* why, const char* what) {
@@ -93,6 +107,9 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         } else if (arg == "--location" && hasValue) {
             options.platform.location = ParseCoordinates(argv[++i]);
             if (!options.platform.location) return Refuse("not LAT,LON in degrees:", argv[i]);
+        } else if (arg == "--window" && hasValue) {
+            options.windowSize = ParseSize(argv[++i]);
+            if (!options.windowSize) return Refuse("not a window size (WxH):", argv[i]);
         } else if (arg == "--language" && hasValue) {
             const std::string_view code = argv[++i];
             if (code != "es" && code != "en") return Refuse("not a language (es or en):", argv[i]);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform_start.h"
 
@@ -28,6 +29,8 @@ struct Options {
     // Run the reference platform server alone, on this port (0: a free one).
     bool platformServer = false;
     int port = 0;
+    // --window WxH: the window's size in points, as a phone's page (844x390) or a desktop's.
+    std::optional<std::pair<int, int>> windowSize;
     // --language es|en: the game's language from this start on, whatever was stored.
     std::optional<int> language;
     // Serve the web bundle in this folder with the platform server, on the same port.

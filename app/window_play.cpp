@@ -1,6 +1,7 @@
 // The window's program: the game in an SDL window.
 
 #include <iostream>
+#include <tuple>
 
 #include "focus_keys.h"
 #include "game_setup.h"
@@ -14,13 +15,15 @@ void HandOverToWindow(char**) {}
 std::optional<int> PlayInWindow(const Options& options) {
     Game game(options.contentDir, options.platform);
     if (!game.started()) return 1;
+    orrin::windowed::WindowOptions window;
+    if (options.windowSize) std::tie(window.width, window.height) = *options.windowSize;
     if (options.autoplay) {
         WatchOptions watch;
+        watch.window = window;
         watch.shotsDir = options.shotsDir;
         watch.signInFirst = options.signInFirst;
         return WatchAutoplay(game, watch, std::cout);
     }
-    orrin::windowed::WindowOptions window;
     window.onAdvanceKey = window_keys::Advance;
     window.onCloseKey = window_keys::Close;
     window.onFocusKey = window_keys::MoveFocus;

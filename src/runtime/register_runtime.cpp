@@ -6,6 +6,7 @@
 #include "runtime/auto_scroll.h"
 #include "runtime/interactivity_guards.h"
 #include "runtime/set_active.h"
+#include "runtime/small_screen_layout.h"
 #include "runtime/texture_animator.h"
 #include "runtime/tween_slider.h"
 #include "runtime/tween_spot_light.h"
@@ -68,6 +69,7 @@ void RegisterPresentationHelpers(host::Registry& registry) {
         .Op("Adjust", &AdjustFOVToAspectRatio::Adjust);
     registry.Component<AdjustScaleWithAspectRatio>("AdjustScaleWithAspectRatio")
         .Op("AdjustScale", &AdjustScaleWithAspectRatio::AdjustScale);
+    registry.Component<SmallScreenLayout>("SmallScreenLayout").Op("Apply", &SmallScreenLayout::Apply);
     registry.Component<AutoScroll>("AutoScroll")
         .Op("ResetScroll", &AutoScroll::ResetScroll)
         .Op("PauseOnDrag", &AutoScroll::PauseOnDrag);

@@ -2,8 +2,10 @@
 
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "e2e/game_fixture.h"
+#include "e2e/phone_screen.h"
 #include "headless/autoplay.h"
 #include "host/translation.h"
 #include "host/ui/canvas.h"
@@ -12,7 +14,8 @@
 #include "runtime/player_settings.h"
 
 // Every label the player sees on the walkthrough, from the menu to the epilogue, lies within its
-// rectangle: best-fit labels at a size they fit at, the others at their own.
+// rectangle: best-fit labels at a size they fit at, the others at their own; on a desktop's screen
+// and on a phone's, where the controls take their larger forms.
 namespace e2etest {
 namespace {
 
@@ -23,25 +26,26 @@ bool OnScreen(const host::Text& label) {
            host::CanvasGroup::Combined(*label.gameObject()).alpha > 0;
 }
 
-struct FitCase {
-    int language;
-    bool largeText;
-};
-
-// In each of the game's languages, at each text size.
-class LabelFitTest : public GameTest, public testing::WithParamInterface<FitCase> {
+// In each of the game's languages, at each text size, on each screen.
+class LabelFitTest : public GameTest, public testing::WithParamInterface<std::tuple<int, bool, bool>> {
   protected:
+    static int Language() { return std::get<0>(GetParam()); }
+    static bool LargeText() { return std::get<1>(GetParam()); }
+    static bool OnAPhone() { return std::get<2>(GetParam()); }
+
     void TearDown() override {
         host::Translation::SetLanguage(host::Translation::kEnglish);
         runtime::PlayerSettings::SetLargeText(false);
+        host::Screen::Reset();
     }
 };
 
 TEST_P(LabelFitTest, NoLabelOnTheWalkthroughOverflowsItsRectangle) {
     if (!ShippedContentIsThere()) GTEST_SKIP() << "the shipped content is not there yet";
     StartGame();
-    host::Translation::SetLanguage(GetParam().language);
-    runtime::PlayerSettings::SetLargeText(GetParam().largeText);
+    host::Translation::SetLanguage(Language());
+    runtime::PlayerSettings::SetLargeText(LargeText());
+    if (OnAPhone()) UsePhoneScreen();
     std::set<std::string> overflowing;
     auto look = [&] {
         for (const host::Text* label : game().engine().FindComponents<host::Text>()) {
@@ -63,14 +67,16 @@ TEST_P(LabelFitTest, NoLabelOnTheWalkthroughOverflowsItsRectangle) {
     EXPECT_TRUE(overflowing.empty()) << list;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, LabelFitTest,
-    testing::Values(FitCase{host::Translation::kEnglish, false}, FitCase{host::Translation::kSpanish, false},
-                    FitCase{host::Translation::kEnglish, true}, FitCase{host::Translation::kSpanish, true}),
-    [](const testing::TestParamInfo<FitCase>& info) {
-        return std::string(info.param.language == host::Translation::kSpanish ? "Spanish" : "English") +
-               (info.param.largeText ? "Large" : "");
-    });
+INSTANTIATE_TEST_SUITE_P(LanguagesSizesAndScreens, LabelFitTest,
+                         testing::Combine(testing::Values(host::Translation::kEnglish,
+                                                          host::Translation::kSpanish),
+                                          testing::Bool(), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<int, bool, bool>>& info) {
+                             const bool spanish = std::get<0>(info.param) == host::Translation::kSpanish;
+                             return std::string(spanish ? "Spanish" : "English") +
+                                    (std::get<1>(info.param) ? "Large" : "") +
+                                    (std::get<2>(info.param) ? "OnAPhone" : "OnADesktop");
+                         });
 
 }  // namespace
 }  // namespace e2etest

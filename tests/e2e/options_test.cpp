@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/translation.h"
@@ -69,6 +70,11 @@ TEST(OptionsTest, ThePlatformServerAndItsPort) {
     EXPECT_FALSE(Parse({})->platformServer);
 }
 
+TEST(OptionsTest, TheWindowSize) {
+    EXPECT_EQ(Parse({"--window", "844x390"})->windowSize, std::make_pair(844, 390));
+    EXPECT_FALSE(Parse({})->windowSize);
+}
+
 TEST(OptionsTest, TheLanguageIsSpanishOrEnglish) {
     EXPECT_EQ(Parse({"--language", "es"})->language, host::Translation::kSpanish);
     EXPECT_EQ(Parse({"--language", "en"})->language, host::Translation::kEnglish);
@@ -96,6 +102,10 @@ TEST(OptionsTest, RefusesBadValues) {
         {"--platform-server", "--port", "65536"},
         {"--platform-server", "--port", "http"},
         {"--port", "80"},
+        {"--window", "844"},
+        {"--window", "844x0"},
+        {"--window", "wide"},
+        {"--window", "844x390x3"},
         {"--language", "fr"},
         {"--language", "es_MX"},
         {"--language"},

@@ -39,7 +39,7 @@ TEST_F(ScreenTest, StartsAsALandscapeScreenThatMayTurnOnlyToTheOtherLandscape) {
     EXPECT_TRUE(Screen::autorotateToLandscapeRight());
 }
 
-TEST_F(ScreenTest, RaisesTheResolutionChangeOncePerActualChangeOfSizeOrSafeArea) {
+TEST_F(ScreenTest, RaisesTheResolutionChangeOncePerActualChangeOfSizeDensityOrSafeArea) {
     Screen::SetResolution(1280, 720);
     EXPECT_TRUE(changes.empty());
 
@@ -58,6 +58,10 @@ TEST_F(ScreenTest, RaisesTheResolutionChangeOncePerActualChangeOfSizeOrSafeArea)
     EXPECT_EQ(Screen::safeArea(), (Rect{40, 0, 944, 768}))
         << "a reported safe area stays until reported again";
     EXPECT_EQ(changes.size(), 3u);
+
+    Screen::SetDpi(288);
+    Screen::SetDpi(288);
+    EXPECT_EQ(changes.size(), 4u) << "the layout's size in inches changed";
 }
 
 TEST_F(ScreenTest, IgnoresASizeThatIsNotPositive) {

@@ -31,14 +31,21 @@ def audio_manager():
         "sfxButtonImages": [{"object": path + "/MuteButton", "component": "Image"}],
         "sfxOnIcon": ui.UI + "sound_off",
         "sfxOffIcon": ui.UI + "sound_on",
-    })], [obj("MuteButton", [rect(595, 318, 60, 56), image(ui.UI + "sound_on"),
-                             comp("Button", {"onClick": [call(path, "AudioManager", "ToggleMute")]})])])
+    })], [ui.on_phone(obj("MuteButton", [rect(595, 318, 60, 56), image(ui.UI + "sound_on"),
+                                         comp("Button", {"onClick": [call(path, "AudioManager", "ToggleMute")]})]),
+                      592, 308, 84, 80)])
 
 
-def _menu_button(name, words, y, operation, extra=()):
+# On a phone the column is two columns of taller buttons, read across: where the menu's
+# button number `slot` stands.
+def _phone_slot(slot):
+    return 235 + 270 * (slot % 2), 155 - 95 * (slot // 2), 250, 84
+
+
+def _menu_button(name, words, slot, operation, extra=()):
     calls = [call("Menu", "MainMenuController", operation)] if operation else []
     calls += [call("AudioManager", "AudioManager", "PlayButtonClick"), *extra]
-    return ui.ui_button(name, words, 380, y, 330, 58, calls, size=24)
+    return ui.on_phone(ui.ui_button(name, words, 380, 160 - 65 * slot, 330, 58, calls, size=24), *_phone_slot(slot))
 
 
 ROW_HEIGHT, ROW_STEP = 64, 66
@@ -77,9 +84,10 @@ def _achievements_panel():
                                                  "sizeDelta": [0, 26]}), image(ui.UI + "bar_fill", raycast=False)])]),
         label("Percent", "0%", 270, 262, 90, 30, 22, ui.INK),
         *[_achievement_row(i, a) for i, a in enumerate(ACHIEVEMENTS)],
-        ui.ui_button("Reset", L("RESET", "BORRAR"), -120, -295, 180, 50,
-                     [call("MenuUI/ResetBox", "ConfirmationBox", "Ask")], size=20),
-        ui.ui_button("Close", L("CLOSE", "CERRAR"), 120, -295, 180, 50, [call(path, "TweenAlpha", "PlayReverse")], size=20),
+        ui.on_phone(ui.ui_button("Reset", L("RESET", "BORRAR"), -120, -295, 180, 50,
+                                 [call("MenuUI/ResetBox", "ConfirmationBox", "Ask")], size=20), -125, -290, 210, 76),
+        ui.on_phone(ui.ui_button("Close", L("CLOSE", "CERRAR"), 120, -295, 180, 50,
+                                 [call(path, "TweenAlpha", "PlayReverse")], size=20), 125, -290, 210, 76),
     ])
 
 
@@ -87,8 +95,10 @@ def _resources_panel():
     path = "MenuUI/ResourcesPanel"
     return _menu_panel("ResourcesPanel", 600, [
         obj("Picture", [rect(0, 180, 620, 180), image("Images/Menu/careers", raycast=False)]),
-        obj("Body", [rect(0, -90, 620, 330), text(RESOURCES, 19, ui.INK, 1, fit=14)]),
-        ui.ui_button("Close", L("CLOSE", "CERRAR"), 0, -262, 180, 50, [call(path, "TweenAlpha", "PlayReverse")], size=20),
+        ui.on_phone(obj("Body", [rect(0, -90, 620, 330), text(RESOURCES, 19, ui.INK, 1, fit=14)]),
+                    0, -72, 620, 290, inner=()),
+        ui.on_phone(ui.ui_button("Close", L("CLOSE", "CERRAR"), 0, -262, 180, 50,
+                                 [call(path, "TweenAlpha", "PlayReverse")], size=20), 0, -258, 210, 76),
     ])
 
 
@@ -98,20 +108,21 @@ def main_menu_scene():
         label("Title", L("ORRIN'S APARTMENT", "EL APARTAMENTO DE ORRIN"), 330, 285, 560, 70, 40, ui.INK, fit=28),
         label("Subtitle", L("Fix it. Find it. Get the job.", "Repáralo. Encuéntralo. Consigue el trabajo."),
               360, 235, 560, 36, 22, rgb("#1d6fa3")),
-        _menu_button("NewGame", L("NEW GAME", "NUEVA PARTIDA"), 160, None,
+        _menu_button("NewGame", L("NEW GAME", "NUEVA PARTIDA"), 0, None,
                      [call("MenuUI/NewGameBox", "ConfirmationBox", "Ask")]),
         # Under CONTINUE, which covers it once there is a save: without one the slot shows the
         # button as unavailable rather than a hole in the column.
-        obj("NoSavedGame", [rect(380, 95, 330, 58), image(ui.UI + "button"), button(interactable=False)],
-            [label("Label", L("CONTINUE", "CONTINUAR"), 0, 0, 314, 50, 24, ui.INK, fit=ui.SMALLEST_TEXT)]),
-        _menu_button("Continue", L("CONTINUE", "CONTINUAR"), 95, "ContinueGame"),
-        _menu_button("PracticeQuiz", L("PRACTICE QUIZ", "CUESTIONARIO DE PRÁCTICA"), 30, "ShowPracticeQuiz"),
-        _menu_button("Achievements", L("ACHIEVEMENTS", "LOGROS"), -35, "ReloadAchievements",
+        ui.on_phone(obj("NoSavedGame", [rect(380, 95, 330, 58), image(ui.UI + "button"), button(interactable=False)],
+                        [label("Label", L("CONTINUE", "CONTINUAR"), 0, 0, 314, 50, 24, ui.INK, fit=ui.SMALLEST_TEXT)]),
+                    *_phone_slot(1)),
+        _menu_button("Continue", L("CONTINUE", "CONTINUAR"), 1, "ContinueGame"),
+        _menu_button("PracticeQuiz", L("PRACTICE QUIZ", "CUESTIONARIO DE PRÁCTICA"), 2, "ShowPracticeQuiz"),
+        _menu_button("Achievements", L("ACHIEVEMENTS", "LOGROS"), 3, "ReloadAchievements",
                      [call("MenuUI/AchievementsPanel", "TweenAlpha", "PlayForward")]),
-        _menu_button("Careers", L("CAREERS", "CARRERAS"), -100, "ShowResources"),
-        _menu_button("Connect", L("CONNECT", "CONTACTO"), -165, "LaunchSurvey"),
-        _menu_button("Blockara", L("PLAY BLOCKARA", "JUGAR A BLOCKARA"), -230, "LaunchBlockaraLink"),
-        _menu_button("Settings", L("SETTINGS", "AJUSTES"), -295, None,
+        _menu_button("Careers", L("CAREERS", "CARRERAS"), 4, "ShowResources"),
+        _menu_button("Connect", L("CONNECT", "CONTACTO"), 5, "LaunchSurvey"),
+        _menu_button("Blockara", L("PLAY BLOCKARA", "JUGAR A BLOCKARA"), 6, "LaunchBlockaraLink"),
+        _menu_button("Settings", L("SETTINGS", "AJUSTES"), 7, None,
                      [call("MenuUI/SettingsPanel", "SettingsPanel", "Show")]),
         _achievements_panel(),
         _resources_panel(),
@@ -188,15 +199,16 @@ def epilogue_scene():
                 ui.tap_to_continue(),
             ]),
             # Stacked in the sky between Orrin and the house, clear of both and of the gate.
-            ui.ui_button("SurveyButton", L("TELL US WHAT YOU THINK", "DINOS QUÉ TE PARECIÓ"), 125, 210, 280, 60,
-                         [call("Epilogue", "EpilogueScript", "LaunchSurvery"),
-                          call(card, "EndingCard", "Refresh")], size=17),
+            ui.on_phone(ui.ui_button("SurveyButton", L("TELL US WHAT YOU THINK", "DINOS QUÉ TE PARECIÓ"), 125, 210, 280, 60,
+                                     [call("Epilogue", "EpilogueScript", "LaunchSurvery"),
+                                      call(card, "EndingCard", "Refresh")], size=17), 125, 236, 300, 80),
             # Mailed by the platform, so it needs an account; the overlay decides.
-            ui.ui_button("CertificateButton", L("E-MAIL MY CERTIFICATE", "ENVIAR MI CERTIFICADO"), 125, 138, 280, 60,
-                         [call("EpilogueUI/CertificateButton", "GameEventRaiser", "RaiseEvent")], size=20,
-                         extra=[comp("GameEventRaiser", {"gameEvent": asset("CertificateRequested")})]),
-            ui.ui_button("MenuButton", L("MAIN MENU", "MENÚ PRINCIPAL"), 125, 66, 280, 60,
-                         [call("Epilogue", "EpilogueScript", "ReturnToMenu")], size=22),
+            ui.on_phone(ui.ui_button("CertificateButton", L("E-MAIL MY CERTIFICATE", "ENVIAR MI CERTIFICADO"), 125, 138,
+                                     280, 60, [call("EpilogueUI/CertificateButton", "GameEventRaiser", "RaiseEvent")],
+                                     size=20, extra=[comp("GameEventRaiser", {"gameEvent": asset("CertificateRequested")})]),
+                        125, 148, 300, 80),
+            ui.on_phone(ui.ui_button("MenuButton", L("MAIN MENU", "MENÚ PRINCIPAL"), 125, 66, 280, 60,
+                                     [call("Epilogue", "EpilogueScript", "ReturnToMenu")], size=22), 125, 60, 300, 80),
             _ending_card(card),
         ]),
     ]}

@@ -54,14 +54,15 @@ def _tile(name, ad_id, y, text, link, art):
         # The tile's tap: the sponsor's page in the device's browser.
         obj("Picture", [rect(-HANDLE_W / 2, 0, DRAWER_W - HANDLE_W - 24, (DRAWER_W - HANDLE_W - 24) / 3),
                         comp("RawImage"), comp("Button", {"onClick": [call(path, "QuorbitLayerAd", "OnTap")]})]),
-        obj("TrayButton", [rect(DRAWER_W / 2 - HANDLE_W / 2, 0, HANDLE_W, DRAWER_H - 6), image(A + "tray_handle"),
-                           comp("Button", {"onClick": [call(path, "QuorbitLayerAd", "TrayButton_OnTap")]})], [
+        # On a phone the handle widens outwards, clear of the picture it pulls.
+        ui.on_phone(obj("TrayButton", [rect(DRAWER_W / 2 - HANDLE_W / 2, 0, HANDLE_W, DRAWER_H - 6), image(A + "tray_handle"),
+                                       comp("Button", {"onClick": [call(path, "QuorbitLayerAd", "TrayButton_OnTap")]})], [
             # Closed at first, so mirrored: it points out of the tray.
             obj("Arrow", [rect(2, 0, 22, 32), image(A + "tray_arrow", raycast=False)], scale=[-1, 1, 1]),
             obj("Notice", [rect(12, DRAWER_H / 2 - 12, 26, 26), comp("CanvasGroup", {"alpha": 1, "blocksRaycasts": False}),
                            comp("TweenAlpha_Vask", {"from": 0, "to": 1, "duration": 0.2}, enabled=False),
                            image(ui.UI + "notify", raycast=False)]),
-        ]),
+        ]), DRAWER_W / 2 - HANDLE_W + ui.PHONE_TAP / 2, 0, ui.PHONE_TAP, DRAWER_H - 6, inner=()),
     ])
 
 

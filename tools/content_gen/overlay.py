@@ -189,8 +189,8 @@ def _badge_popup():
         obj("Picture", [rect(-150, 20, 160, 160), image(Q + "badge_placeholder", raycast=False)]),
         obj("Title", [rect(90, 80, 300, 60), text("", 26, BLUE, 3)]),
         obj("Description", [rect(90, -10, 300, 120), text("", 20, ui.INK, 0)]),
-        loc_button("ContinueButton", "ContinueButton", 0, -150, 240, 56,
-                   [call(path, "VaskBadgePopup", "ContinueButton_OnTap")]),
+        ui.on_phone(loc_button("ContinueButton", "ContinueButton", 0, -150, 240, 56,
+                               [call(path, "VaskBadgePopup", "ContinueButton_OnTap")]), 0, -155, 260, 80),
     ])
 
 

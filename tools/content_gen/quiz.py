@@ -152,7 +152,7 @@ def picture_name(spec, number):
 
 def _answer(position):
     path = f"{ROOT}/Answer{position}"
-    return obj(f"Answer{position}", [
+    return ui.on_phone(obj(f"Answer{position}", [
         rect(-300 + 200 * position, -240, 170, 70), image(ui.UI + "answer"),
         comp("Toggle", {"group": {"object": ROOT, "component": "ToggleGroup"}, "onValueChanged": [
             {"object": path + "/Selected", "call": "SetActive"}, call(ROOT, "QuizMinigame", "AnswerSelected")]}),
@@ -166,7 +166,7 @@ def _answer(position):
         label("Label", LETTERS[position], 0, 0, 150, 60, 34, ui.INK),
         obj("Check", [rect(62, 24, 40, 40), image(ui.UI + "check", raycast=False)], active=False),
         obj("Cross", [rect(62, 24, 40, 40), image(ui.UI + "cross", raycast=False)], active=False),
-    ])
+    ]), -300 + 200 * position, -236, 184, 80, inner=("Selected", "Correct", "Label"))
 
 
 def _about(spec, count):
@@ -228,9 +228,12 @@ def quiz_template(spec):
             [label("Label", L("REVIEW", "REPASO"), 0, 0, 170, 34, 22, ui.INK)], active=False),
         obj("Picture", [rect(0, 30, 800, 450), image(raycast=False)]),
         *[_answer(position) for position in range(4)],
-        ui.ui_button("Back", L("< BACK", "< ATRÁS"), -530, -240, 160, 64, [_quiz_call("ClickedBackButton")]),
-        ui.ui_button("Next", L("NEXT >", "SIGUIENTE >"), 530, -240, 160, 64, [_quiz_call("ClickedNextButton")]),
-        ui.ui_button("Submit", L("SUBMIT", "ENVIAR"), 0, -322, 220, 56, [_quiz_call("ClickedSubmitButton")], active=False),
+        ui.on_phone(ui.ui_button("Back", L("< BACK", "< ATRÁS"), -530, -240, 160, 64, [_quiz_call("ClickedBackButton")]),
+                    -525, -236, 180, 84),
+        ui.on_phone(ui.ui_button("Next", L("NEXT >", "SIGUIENTE >"), 530, -240, 160, 64, [_quiz_call("ClickedNextButton")]),
+                    525, -236, 180, 84),
+        ui.on_phone(ui.ui_button("Submit", L("SUBMIT", "ENVIAR"), 0, -322, 220, 56, [_quiz_call("ClickedSubmitButton")],
+                                 active=False), 0, -318, 240, 76),
         obj("Over", [rect(0, 30, 800, 450), image(ui.UI + "panel")],
             [label("Title", L("ALL ANSWERED", "TODO RESPONDIDO"), 0, 193, 700, 44, 28, ui.BAND_INK),
              label("Label", L(f"All {count} questions answered. Check your answers with BACK, or press SUBMIT "
@@ -250,8 +253,10 @@ def quiz_template(spec):
             label("Title", L("SUBMIT", "ENVIAR"), 0, 117, 480, 32, 22, ui.BAND_INK),
             label("Label", L("Submit your answers? You cannot change them afterwards.",
                              "¿Enviar tus respuestas? Después no podrás cambiarlas."), 0, 38, 480, 84, 26, ui.INK),
-            ui.ui_button("Confirm", L("SUBMIT", "ENVIAR"), -120, -55, 200, 60, [_quiz_call("ClickedConfirmSubmissionButton")]),
-            ui.ui_button("Cancel", L("NOT YET", "AÚN NO"), 120, -55, 200, 60, [_quiz_call("ClickedCancelSubmissionButton")]),
+            ui.on_phone(ui.ui_button("Confirm", L("SUBMIT", "ENVIAR"), -120, -55, 200, 60,
+                                     [_quiz_call("ClickedConfirmSubmissionButton")]), -125, -60, 220, 80),
+            ui.on_phone(ui.ui_button("Cancel", L("NOT YET", "AÚN NO"), 120, -55, 200, 60,
+                                     [_quiz_call("ClickedCancelSubmissionButton")]), 125, -60, 220, 80),
         ]),
         obj("Cover", [stretched(), image("Images/Quiz/cover_" + spec.prefix), button(_quiz_call("ClickedQuizCover"))], [
             label("Title", spec.header, 0, 150, 1000, 60, 38, ui.WHITE),
@@ -265,6 +270,6 @@ def quiz_template(spec):
             label("Note", L("Seventy per cent passes.", "Con un setenta por ciento apruebas.") if spec.story else "",
                   0, -60, 700, 40, 24, ui.WHITE),
             label("Result", "", 0, -115, 700, 50, 34, ui.WHITE),
-            ui.ui_button("Close", L("CONTINUE", "CONTINUAR"), 0, -200, 240, 64, [closing]),
+            ui.on_phone(ui.ui_button("Close", L("CONTINUE", "CONTINUAR"), 0, -200, 240, 64, [closing]), 0, -205, 260, 80),
         ], active=False),
     ])

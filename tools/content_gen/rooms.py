@@ -187,6 +187,20 @@ def state_pictures(thing, path):
     return children, changer
 
 
+# Where a thing's tap box grown to a phone's least size would cover its neighbour's, it grows away
+# from it (the offset of its box, in world units).
+PHONE_BOX_OFFSETS = {"Phone": (-12, -12), "AlarmClock": (18, 14), "Sink": (0, -18), "Tap": (0, 4), "Speaker": (4, 0)}
+
+
+def tap_box(thing):
+    """The thing's collider, grown on a phone to a finger's size."""
+    box = comp("Collider", {"size": [thing.w, thing.h]})
+    if min(thing.w, thing.h) >= ui.PHONE_TAP:
+        return [box]
+    return [box, comp("SmallScreenLayout", {"anchoredPosition": list(PHONE_BOX_OFFSETS.get(thing.name, (0, 0))),
+                                            "sizeDelta": [max(thing.w, ui.PHONE_TAP), max(thing.h, ui.PHONE_TAP)]})]
+
+
 def thing_object(thing, path=None):
     path = path or thing.name
     children, changer = state_pictures(thing, path)
@@ -199,7 +213,7 @@ def thing_object(thing, path=None):
         if thing.back:
             marker, x = thing.back
             children.append(obj(marker, position=[x - thing.x, FLOOR_Y - thing.y, -thing.z]))
-        components = [comp("Collider", {"size": [thing.w, thing.h]}), comp("PointOfInterest", fields)] + components
+        components = [*tap_box(thing), comp("PointOfInterest", fields)] + components
     return obj(thing.name, components, children, position=[thing.x, thing.y, thing.z])
 
 

@@ -38,6 +38,9 @@ def hidden_group():
     return [comp("CanvasGroup", {"alpha": 0}), comp("DisableWhileInvisible")]
 
 
+# The least side of a tap target on a phone, in canvas (or world) units: 41 CSS px at 844x390.
+PHONE_TAP = 76
+
 # The smallest a label may shrink to and still be read on a phone.
 SMALLEST_TEXT = 12
 
@@ -46,6 +49,26 @@ def ui_button(name, words, x, y, w, h, calls, size=22, picture="button", active=
     return obj(name, [rect(x, y, w, h), image(UI + picture), button(*calls), *extra],
                # Kept off the picture's rim, so that words shrink onto one line before they wrap.
                [label("Label", words, 0, 0, w - 16, h - 16, size, INK, fit=SMALLEST_TEXT)], active=active)
+
+
+def _rect_of(node):
+    return next(c for c in node["components"] if c["type"] == "RectTransform")["fields"]
+
+
+def on_phone(node, x, y, w, h, inner=("Label",)):
+    """`node` at `x, y`, `w` x `h` where the screen is too small to tap it as authored (a phone):
+    its children named in `inner` grow with it, keeping their margins."""
+    authored = _rect_of(node)["sizeDelta"]
+    grow = [w - authored[0], h - authored[1]]
+    for child in node.get("children", ()):
+        if child["name"] in inner:
+            fields = _rect_of(child)
+            size = fields["sizeDelta"]
+            child["components"].append(comp("SmallScreenLayout", {
+                "anchoredPosition": fields.get("anchoredPosition", [0, 0]),
+                "sizeDelta": [size[0] + grow[0], size[1] + grow[1]]}))
+    node["components"].append(comp("SmallScreenLayout", {"anchoredPosition": [x, y], "sizeDelta": [w, h]}))
+    return node
 
 
 def confirmation_box(path, title, question, yes_words, on_confirmed, ask_while_active=None):
@@ -64,8 +87,8 @@ def confirmation_box(path, title, question, yes_words, on_confirmed, ask_while_a
         obj("Box", [rect(0, 0, 640, 320), image(UI + "panel")], [
             label("Title", title, 0, 137, 560, 40, 24, BAND_INK),
             label("Question", question, 0, 18, 560, 170, 24, INK, fit=18),
-            ui_button("Yes", yes_words, -140, -112, 220, 60, box("Confirm")),
-            ui_button("No", L("CANCEL", "CANCELAR"), 140, -112, 220, 60, box("Cancel")),
+            on_phone(ui_button("Yes", yes_words, -140, -112, 220, 60, box("Confirm")), -135, -112, 240, 80),
+            on_phone(ui_button("No", L("CANCEL", "CANCELAR"), 140, -112, 220, 60, box("Cancel")), 135, -112, 240, 80),
         ]),
     ])
 
@@ -197,15 +220,20 @@ def room_ui():
     panel_path = "RoomUI/QuestPanel"
     goals = "RoomUI/GoalsButton"
     return obj("RoomUI", [canvas(ORDER_ROOM_UI)], [
-        ui_button("MenuButton", L("MENU", "MENÚ"), -445, 315, 130, 56,
-                  [call("Settings/RoomMenu", "ConfirmationBox", "Ask")], extra=[comp("QuitToMenu")]),
-        obj("GoalsButton", [rect(-300, 315, 140, 56), image(UI + "button"),
-                            button(call(panel_path, "QuestPanel", "Show"), set_active(goals, False))],
-            [label("Label", L("GOALS", "METAS"), 0, 0, 120, 48, 22, INK),
-             obj("NotificationIcon", [rect(62, 24, 28, 28), image(UI + "notify", raycast=False)], active=False)]),
-        obj("QuestTutorial", [rect(-135, 260, 330, 44), image(UI + "hint", raycast=False)],
-            [label("Label", L("New goals show up here!", "¡Aquí verás tus metas nuevas!"), 8, 0, 300, 40, 18, INK)], active=False),
-        obj("QuestPanel", [
+        on_phone(ui_button("MenuButton", L("MENU", "MENÚ"), -445, 315, 130, 56,
+                           [call("Settings/RoomMenu", "ConfirmationBox", "Ask")], extra=[comp("QuitToMenu")]),
+                 -440, 302, 150, 80),
+        on_phone(obj("GoalsButton", [rect(-300, 315, 140, 56), image(UI + "button"),
+                                     button(call(panel_path, "QuestPanel", "Show"), set_active(goals, False))],
+                     [label("Label", L("GOALS", "METAS"), 0, 0, 120, 48, 22, INK),
+                      obj("NotificationIcon", [rect(62, 24, 28, 28), image(UI + "notify", raycast=False)],
+                          active=False)]),
+                 -280, 302, 160, 80),
+        on_phone(obj("QuestTutorial", [rect(-135, 260, 330, 44), image(UI + "hint", raycast=False)],
+                     [label("Label", L("New goals show up here!", "¡Aquí verás tus metas nuevas!"), 8, 0, 300, 40, 18, INK)],
+                     active=False),
+                 -110, 236, 330, 44, inner=()),
+        on_phone(obj("QuestPanel", [
             rect(-265, 110, 500, 320), *hidden_group(), fade(0, 1, 0.2), image(UI + "panel"),
             comp("QuestPanel", {
                 "questManager": asset("QuestManager"),
@@ -224,9 +252,10 @@ def room_ui():
             label("Objective", "", 0, 74, 440, 60, 26, INK, fit=18),
             label("Details", "", 0, -10, 440, 96, 20, INK),
             label("Progress", "", 0, -76, 440, 26, 18, rgb("#1d6fa3")),
-            ui_button("CloseButton", L("CLOSE", "CERRAR"), 0, -118, 150, 50,
-                      [call(panel_path, "QuestPanel", "Hide"), set_active(goals, True)], size=20),
-        ]),
+            on_phone(ui_button("CloseButton", L("CLOSE", "CERRAR"), 0, -118, 150, 50,
+                               [call(panel_path, "QuestPanel", "Hide"), set_active(goals, True)], size=20),
+                     0, -136, 190, 76),
+        ]), -265, 80, 500, 360, inner=()),
     ])
 
 

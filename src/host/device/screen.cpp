@@ -27,14 +27,15 @@ ScreenState& State() {
     return state;
 }
 
-// Runs `change` and raises the notification when it moved the size or the safe area.
+// Runs `change` and raises the notification when it moved the size, the density or the safe area.
 template <typename F>
 void ChangeShape(F&& change) {
     ScreenState& state = State();
     const int width = state.width, height = state.height;
+    const float dpi = state.dpi;
     const Rect area = Screen::safeArea();
     change(state);
-    if (state.width != width || state.height != height || Screen::safeArea() != area)
+    if (state.width != width || state.height != height || state.dpi != dpi || Screen::safeArea() != area)
         state.resolutionChanged.Invoke(state.width, state.height);
 }
 
@@ -55,7 +56,9 @@ void Screen::SetResolution(int width, int height) {
     });
 }
 
-void Screen::SetDpi(float dpi) { State().dpi = dpi; }
+void Screen::SetDpi(float dpi) {
+    ChangeShape([&](ScreenState& state) { state.dpi = dpi; });
+}
 
 Rect Screen::safeArea() {
     const ScreenState& state = State();

@@ -24,7 +24,7 @@ class Screen {
     static Rect safeArea();
     static void SetSafeArea(Rect area);
 
-    // Raised with the new width and height whenever the size or the safe area changes.
+    // Raised with the new width and height whenever the size, the density or the safe area changes.
     static Event<int, int>& resolutionChanged();
 
     static ScreenOrientation orientation();
