@@ -334,6 +334,7 @@ class TapTargets(PageTest):
             if target.path not in smallest or target.short_side < smallest[target.path].short_side:
                 smallest[target.path] = target
         lines = [f"{t.short_side:6.1f}  {t.width:6.1f} x {t.height:6.1f}  {t.scene:10}  {t.path}" for t in sorted(smallest.values(), key=lambda t: t.short_side)]
+        SHOTS.mkdir(parents=True, exist_ok=True)
         (SHOTS / "tap-targets.txt").write_text("short side, width x height (CSS px), scene, path\n" + "\n".join(lines) + "\n")
         print("\ntap targets on an 844x390 phone:\n" + "\n".join(lines), file=sys.stderr)
         small = [t.path for t in smallest.values() if t.short_side < SHORTEST_SIDE]

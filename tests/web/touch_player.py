@@ -59,6 +59,7 @@ class TouchPlayer:
         self.stuck_shot = stuck_shot
         self.watched = watched
         self.targets: list[Target] = []
+        self.last_seen: dict[str, tuple[float, float]] = {}
         self.taps = 0
 
     async def scene(self) -> str:
@@ -141,7 +142,11 @@ class TouchPlayer:
             f"{json.dumps(list(self.watched))}.filter(p => orrin.ready(p) === null).map(p => [p, orrin.rect(p)]).filter(e => e[1])"
         )
         scene = await self.scene()
-        self.targets += [Target(path, scene, box["w"], box["h"]) for path, box in found]
+        # A target is measured at rest: one still growing in (the platform button's clip scales it
+        # from 0.6) counts once two steps in a row see it the same size.
+        seen, self.last_seen = self.last_seen, {path: (box["w"], box["h"]) for path, box in found}
+        self.targets += [Target(path, scene, box["w"], box["h"]) for path, box in found
+                         if seen.get(path) == (box["w"], box["h"])]
 
     async def step(self, step: dict):
         if "tap" in step:
