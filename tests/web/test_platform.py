@@ -13,7 +13,10 @@ from platform_server import PlatformServer
 from touch_player import TouchPlayer
 
 CONTENT = Path(os.environ.get("ORRIN_CONTENT", ""))
-PROGRAM = os.environ.get("ORRIN_PLATFORM_SERVER", "")
+# The reference server beside the game's program in its build folder, unless named.
+PROGRAM = os.environ.get("ORRIN_PLATFORM_SERVER") or str(
+    Path(os.environ.get("ORRIN_BINARY", "build/app/orrin")).parents[1] / "tools" / "platform_server" / "platform_server"
+)
 BUNDLE = os.environ.get("ORRIN_WEB_BUNDLE", "")
 LOAD_SECONDS = 30
 ANSWER_SECONDS = 20
@@ -36,6 +39,7 @@ WEB_HEADER = OVERLAY + "WebPanel/SafeArea/Header"
 FRAME = "document.querySelector('iframe.orrin-web-view')"
 SEND_CERTIFICATE = OVERLAY + "EmailCertificateChickenbox/SendButton"
 NEW_GAME = "MenuUI/NewGame"
+TILE = "MenuUI/SponsorTile1"
 
 # Everything the page keeps: each IndexedDB database's records (bytes as text) and localStorage.
 DUMP_STORAGE = """(async () => {
@@ -304,6 +308,23 @@ class Location(PlatformTest):
         await player.tap(NEW_GAME)
         await player.expect_scene("Bedroom")
         self.assertEqual(page.errors, [])
+
+
+class Tiles(PlatformTest):
+    async def test_a_sponsor_tile_opens_its_page_in_a_new_tab_with_no_way_back(self):
+        page = await self.open(PHONE)
+        # The call recorded, not made: a headless tab would open for nothing.
+        await page.evaluate("window.opened = []; window.open = (...call) => { opened.push(call); return null; }")
+        player = TouchPlayer(page)
+        await player.tap(TILE + "/TrayButton")
+        await page.poll("false", 1)
+        await player.tap(TILE + "/Picture")
+        opened = await page.wait_for("opened.length && opened", ANSWER_SECONDS, "a new tab")
+        address, target, features = opened[0]
+        self.assertTrue(address.startswith(self.url.split("/play/")[0] + "/"), address)
+        self.assertEqual(target, "_blank")
+        self.assertIn("noopener", features.split(","))
+        self.assertEqual(await page.evaluate("document.querySelectorAll('iframe.orrin-web-view')[0].style.display"), "none")
 
 
 class Failing(PlatformTest):
