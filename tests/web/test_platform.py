@@ -13,10 +13,8 @@ from platform_server import PlatformServer
 from touch_player import TouchPlayer
 
 CONTENT = Path(os.environ.get("ORRIN_CONTENT", ""))
-# The reference server beside the game's program in its build folder, unless named.
-PROGRAM = os.environ.get("ORRIN_PLATFORM_SERVER") or str(
-    Path(os.environ.get("ORRIN_BINARY", "build/app/orrin")).parents[1] / "tools" / "platform_server" / "platform_server"
-)
+# tests/web/run names it: the reference server beside the game's program in its build folder.
+PROGRAM = os.environ.get("ORRIN_PLATFORM_SERVER", "")
 BUNDLE = os.environ.get("ORRIN_WEB_BUNDLE", "")
 LOAD_SECONDS = 30
 ANSWER_SECONDS = 20
