@@ -31,7 +31,7 @@ void FramePainter::Draw(const Letterbox& box) {
     host::Color background = camera ? camera->backgroundColor : host::Color::black();
     background.a = 1;
     target_.Fill({0, 0, static_cast<float>(box.width), screenHeight_}, background);
-    DrawWorld();
+    DrawWorld(camera);
     DrawUi();
     DrawFocusRing();
     DrawNotice(static_cast<float>(box.width));
@@ -76,7 +76,7 @@ void FramePainter::DrawNotice(float screenWidth) {
     target_.Text(text, {std::round(back.x + margin), std::round(back.y + margin / 2)}, host::Color::white());
 }
 
-void FramePainter::DrawWorld() {
+void FramePainter::DrawWorld(const host::Camera* camera) {
     struct Item {
         int order;
         float z;
@@ -90,8 +90,6 @@ void FramePainter::DrawWorld() {
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         return a.order != b.order ? a.order < b.order : a.z > b.z;
     });
-    // The camera lookup walks the scenes: once a frame, not once a renderer.
-    const host::Camera* camera = host::Camera::main();
     for (const Item& item : items) DrawRenderer(*item.renderer, camera);
 }
 

@@ -38,7 +38,8 @@ class FramePainter {
     void SetPointer(std::optional<host::Vector2> screen, bool pressed);
 
   private:
-    void DrawWorld();
+    // `camera`: the main camera, looked up once a frame (the lookup walks the scenes).
+    void DrawWorld(const host::Camera* camera);
     void DrawRenderer(const host::Renderer& renderer, const host::Camera* camera);
     void DrawUi();
     void DrawGraphic(const host::Graphic& graphic);

@@ -160,8 +160,9 @@ void FramePainter::DrawText(const host::Text& text, const host::Rect& screen, fl
     const int row = anchor / 3;     // upper, middle, lower
     // A best-fit or grown label is drawn in the lines the engine fitted, so that it shows what the
     // layout worked out; the others wrap here as they always have.
-    const bool laidOut = text.resizeTextForBestFit || text.Layout().fontSize != text.fontSize;
-    const host::TextBlock* fitted = laidOut ? &text.Layout() : nullptr;
+    const host::TextBlock& block = text.Layout();
+    const bool laidOut = text.resizeTextForBestFit || block.fontSize != text.fontSize;
+    const host::TextBlock* fitted = laidOut ? &block : nullptr;
     const int units = fitted ? fitted->fontSize : text.fontSize;
     const int pixelSize = static_cast<int>(std::lround(static_cast<float>(units) * pixelsPerUnit));
     const int wrapWidth = fitted ? 0 : static_cast<int>(std::lround(screen.width));

@@ -1,6 +1,8 @@
 #include "platform/ads/main_menu_ads.h"
 
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "host/device/application.h"
 #include "host/log.h"
@@ -44,9 +46,8 @@ void MainMenuAds::Start() {
 
 void MainMenuAds::Update() {
     using Corvane::Net::WebComms;
-    // Every frame: compared in place, copied only when it changed.
-    if (host::Application::preferredLanguage() != askedLanguage) {
-        askedLanguage = host::Application::preferredLanguage();
+    if (std::string language = host::Application::preferredLanguage(); language != askedLanguage) {
+        askedLanguage = std::move(language);
         if (DynamicAdManager* ads = Manager(); ads && !WebComms::loggingIn) ads->UpdateAdData(true);
     }
     const std::string_view zip = DeviceZip();

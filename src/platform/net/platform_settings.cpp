@@ -23,14 +23,20 @@ void ResolveOne(std::string& address, std::string_view root) {
         address = std::string(root) + address.substr(PlatformSettings::kEmbedded.size());
 }
 
+// Host and port of `url`, after its scheme and before its path, without a user part.
+std::string_view AuthorityOf(std::string_view url, size_t schemeEnd) {
+    std::string_view authority = url.substr(schemeEnd + 3);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    if (size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+    return authority;
+}
+
 std::string HostOf(std::string_view url) {
-    size_t begin = url.find("://");
-    if (begin == std::string_view::npos) return "";
-    url.remove_prefix(begin + 3);
-    url = url.substr(0, url.find_first_of("/?#"));
-    if (size_t at = url.rfind('@'); at != std::string_view::npos) url.remove_prefix(at + 1);
-    if (url.starts_with("[")) return std::string(url.substr(0, url.find(']') + 1));
-    return std::string(url.substr(0, url.find(':')));
+    const size_t scheme = url.find("://");
+    if (scheme == std::string_view::npos) return "";
+    const std::string_view authority = AuthorityOf(url, scheme);
+    if (authority.starts_with("[")) return std::string(authority.substr(0, authority.find(']') + 1));
+    return std::string(authority.substr(0, authority.find(':')));
 }
 
 }  // namespace
@@ -88,9 +94,7 @@ std::string RootAddressProblem(std::string_view url) {
     const std::string_view name = url.substr(0, scheme);
     if (scheme == std::string_view::npos || (name != "https" && name != "http"))
         return "it does not start with https:// or http://";
-    std::string_view authority = url.substr(scheme + 3);
-    authority = authority.substr(0, authority.find_first_of("/?#"));
-    if (size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+    const std::string_view authority = AuthorityOf(url, scheme);
     std::string_view host = authority;
     std::string_view port;
     if (authority.starts_with("[")) {
