@@ -48,8 +48,8 @@ void DynamicAd::LoadPicture(const host::Json& record, const char* member, const 
     if (!manager) return;
     // The download may end after this view's scene is gone; then the picture has nowhere to go.
     host::Ref<DynamicAd> self = this;
-    // The manager fetches only web addresses; it calls back once for each, with or without a picture.
-    if (address.find("http") != std::string::npos) ++picturesPending_;
+    // The manager calls back once for each address it fetches, with or without a picture.
+    if (DynamicAdManager::Fetches(address)) ++picturesPending_;
     manager->DownloadTexture(address, [self, set](const host::Texture& texture) {
         if (!self) return;
         --self->picturesPending_;

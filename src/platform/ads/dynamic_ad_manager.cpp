@@ -132,7 +132,7 @@ void DynamicAdManager::DownloadTexture(const std::string& URL,
 
 host::Routine DynamicAdManager::downloadTexture(std::string URL,
                                                 std::function<void(const host::Texture&)> callback) {
-    if (URL.find("http") == std::string::npos) co_return;
+    if (!Fetches(URL)) co_return;
     const int generation = signInGeneration_;
     std::unique_ptr<host::WebRequest> request = host::WebRequest::Get(URL);
     while (!request->done()) co_yield host::NextFrame{};

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/component.h"
@@ -64,6 +65,8 @@ class DynamicAdManager : public host::Component {
     bool HasEveryRecord() const;
     // The first registered view with this id, or none.
     DynamicAd* FirstWithId(const std::string& adId) const;
+    // Whether DownloadTexture fetches `url` (and so calls back); other addresses are let be.
+    static bool Fetches(std::string_view url) { return url.find("http") != std::string_view::npos; }
 
   private:
     host::Routine searchForAds();
