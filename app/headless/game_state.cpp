@@ -64,9 +64,8 @@ const host::Selectable* ClickedControl(const host::SceneObject& hit) {
 // of a dialogue that shows a picture beside it, too).
 // Whether `object` is drawn on a canvas above the panel's, as the platform overlay is above the game.
 bool DrawnAbove(const host::SceneObject& object, const host::SceneObject& panel) {
-    const host::Canvas* mine = host::Canvas::RootOf(object);
-    const host::Canvas* its = host::Canvas::RootOf(panel);
-    return mine && its && mine->sortingOrder > its->sortingOrder;
+    return host::Canvas::RootOf(object) && host::Canvas::RootOf(panel) &&
+           host::Canvas::SortingOrderOf(object) > host::Canvas::SortingOrderOf(panel);
 }
 
 std::optional<std::string> OpenPanelBesides(const host::SceneObject& object) {

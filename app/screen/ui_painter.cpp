@@ -99,8 +99,10 @@ void FramePainter::DrawUi() {
     std::vector<Item> items;
     for (const host::Graphic* graphic : host::Engine::Current().FindComponents<host::Graphic>()) {
         if (!graphic->IsActiveAndEnabled()) continue;
-        const host::Canvas* canvas = host::Canvas::RootOf(*graphic->gameObject());
-        if (canvas && canvas->IsActiveAndEnabled()) items.push_back({canvas->sortingOrder, graphic});
+        const host::SceneObject& object = *graphic->gameObject();
+        const host::Canvas* canvas = host::Canvas::RootOf(object);
+        if (canvas && canvas->IsActiveAndEnabled())
+            items.push_back({host::Canvas::SortingOrderOf(object), graphic});
     }
     // The order taps find them in: by canvas order, then later in the hierarchy over earlier.
     std::stable_sort(items.begin(), items.end(),

@@ -9,9 +9,11 @@
 #include "host/device/browser.h"
 #include "host/engine.h"
 #include "host/files.h"
+#include "host/input/input.h"
 #include "host/settings.h"
 #include "host/ui/canvas_group.h"
 #include "host/ui/graphic.h"
+#include "host/ui/raycast.h"
 #include "host/ui/rect_transform.h"
 #include "host/web/recording_web_view.h"
 #include "platform/account/current_ludor.h"
@@ -218,6 +220,28 @@ TEST_F(PlatformGameTest, ThePlatformButtonCoversNoButtonOfTheMenuOrOfARoom) {
     ASSERT_TRUE(WaitFor(shown));
     for (const char* button : {"RoomUI/MenuButton", "RoomUI/GoalsButton"})
         EXPECT_TRUE(clearOfThePlatformButton(button)) << button;
+}
+
+// The game's windows dim the platform's button with the rest of the room, and take its taps.
+TEST_F(PlatformGameTest, ThePlatformButtonStaysUnderTheGamesWindows) {
+    if (!ShippedContentIsThere()) GTEST_SKIP();
+    StartPlatformGame(Offline());
+    const std::string platformButton = std::string(kOverlay) + "QuorbitButtonSlot/QuorbitButton";
+    const host::SceneObject* button = host::Engine::Current().FindObject(platformButton);
+    ASSERT_NE(button, nullptr);
+    ASSERT_FALSE(player().ExpectScene("MainMenu"));
+    ASSERT_FALSE(player().Tap("MenuUI/NewGame"));
+    ASSERT_FALSE(player().ExpectScene("Bedroom"));
+    ASSERT_FALSE(player().Advance());
+    ASSERT_TRUE(WaitFor([&] { return button->GetComponent<host::CanvasGroup>()->alpha == 1; }));
+    const std::optional<host::Vector2> aim = host::Input::AimPoint(*button);
+    ASSERT_TRUE(aim);
+    EXPECT_EQ(host::RaycastUi(*aim)->gameObject()->Path(), platformButton);
+    ASSERT_FALSE(player().Tap("RoomUI/MenuButton"));
+    const auto* menu =
+        host::Engine::Current().FindObject("Settings/RoomMenu")->GetComponent<host::CanvasGroup>();
+    ASSERT_TRUE(WaitFor([&] { return menu->alpha == 1; }));
+    EXPECT_EQ(host::RaycastUi(*aim)->gameObject()->Path(), "Settings/RoomMenu");
 }
 
 TEST_F(PlatformGameTest, AGuestIsWarnedThatTheCertificateNeedsAnAccount) {

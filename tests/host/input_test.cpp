@@ -138,6 +138,23 @@ TEST_F(InputTest, TopMostUiElementTakesTheTap) {
                                                 "Later.onClick", "Earlier.onClick"}));
 }
 
+// The overlay's own button is drawn with the game's buttons, under the game's windows.
+TEST_F(InputTest, InnerCanvasThatOverridesTheSortingTakesTapsInItsOwnOrder) {
+    SceneObject* overlay = MakeCanvas("Overlay", 10);
+    SceneObject* game = MakeCanvas("Game", 5);
+    SceneObject* slot = MakeRect(overlay, "Slot", {1280, 720})->gameObject();
+    auto* inner = slot->AddComponent<host::Canvas>();
+    inner->sortingOrder = 4;
+    MakeButton(slot, "PlatformButton", {100, 100});
+    MakeButton(game, "PuzzleDim", {100, 100});
+    TapAndStep(kCentre);
+    inner->overrideSorting = true;
+    TapAndStep(kCentre);
+    EXPECT_EQ(Taps(), (std::vector<std::string>{"PlatformButton.onClick", "PuzzleDim.onClick"}));
+    EXPECT_EQ(host::Canvas::SortingOrderOf(*slot), 4);
+    EXPECT_EQ(host::Canvas::RootOf(*slot), overlay->GetComponent<host::Canvas>());
+}
+
 TEST_F(InputTest, ClickGoesUpToTheButtonAboveTheImage) {
     SceneObject* canvas = MakeCanvas("Canvas");
     Button* button = MakeButton(canvas, "Button", {200, 100});

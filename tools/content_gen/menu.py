@@ -68,7 +68,8 @@ def _achievement_row(index, achievement):
 
 def _menu_panel(name, height, children):
     """A window over the middle of the menu: the menu behind it dimmed, and its taps caught."""
-    return obj(name, [stretched(), *ui.hidden_group(), fade(0, 1, 0.2), image(color=ui.DIM)],
+    return obj(name, [stretched(), ui.own_order(ui.ORDER_PANELS), *ui.hidden_group(), fade(0, 1, 0.2),
+                      image(color=ui.DIM)],
                [obj("Box", [rect(0, 0, 720, height), image(ui.UI + "panel", raycast=False)]), *children])
 
 

@@ -293,7 +293,7 @@ def _platform_button():
     button_rect = comp("RectTransform", {**corner, "anchoredPosition": [-70, 120], "sizeDelta": [100, 100]})
     slot = {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [1, 1], "anchoredPosition": [BUTTON_X + 70, 0],
             "sizeDelta": [200, 200]}
-    return obj("QuorbitButtonSlot", [comp("RectTransform", slot)], [
+    return obj("QuorbitButtonSlot", [comp("RectTransform", slot), ui.own_order(ui.ORDER_PLATFORM_BUTTON)], [
         obj("QuorbitButton", [button_rect, comp("CanvasGroup", {"alpha": 0}), image(Q + "button", raycast=False),
                               button(manager("MainButton_OnTap"), interactable=False),
                               comp("Animator", {"states": states}),
@@ -309,7 +309,7 @@ def _platform_button():
 
 
 def _main_loading_panel():
-    return obj("MainOverlayLoadingPanel", [rect(BUTTON_X, BUTTON_Y, 64, 64),
+    return obj("MainOverlayLoadingPanel", [rect(BUTTON_X, BUTTON_Y, 64, 64), ui.own_order(ui.ORDER_PLATFORM_BUTTON),
                                            comp("CanvasGroup", {"alpha": 1, "blocksRaycasts": False}), _fade(0.3),
                                            comp("LoadingPanel")],
                [obj("Icon", [rect(0, 0, 48, 48), image("Images/UI/loading", raycast=False)])])

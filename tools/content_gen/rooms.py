@@ -109,7 +109,7 @@ def bedroom():
         puzzle_thing(p["DeskDrawer"], 1030, 268, 100, 40, 960, "right"),
         puzzle_thing(p["DeskLamp"], 1075, 388, 60, 130, 980, "right"),
         puzzle_thing(p["Shelf"], 1000, 575, 240, 70, 1000, "right"),
-    ], {"Default": 420, "Kitchen": 1110, "LivingRoom": 190}, cat=(560, 300),
+    ], {"Default": 420, "Kitchen": 1110, "LivingRoom": 190}, cat=(615, 300),
         extra=["window", "nightstand", "desk", "shade"])
 
 

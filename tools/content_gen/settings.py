@@ -46,7 +46,7 @@ def settings_panel(path):
     caught. Its SettingsPanel's Show opens it."""
     child = lambda name, component="Text": {"object": f"{path}/{name}", "component": component}  # noqa: E731
     return obj(path.rsplit("/", 1)[-1], [
-        stretched(), *ui.hidden_group(), fade(0, 1, 0.2), image(color=ui.DIM),
+        stretched(), ui.own_order(ui.ORDER_SETTINGS), *ui.hidden_group(), fade(0, 1, 0.2), image(color=ui.DIM),
         comp("SettingsPanel", {
             "showTween": {"object": path, "component": "TweenAlpha"},
             "musicFill": child("MusicBar/Fill", "RectTransform"),

@@ -18,6 +18,9 @@ DIM = rgb("#0b0e14", 0.6)
 ORDER_ROOM_UI = 2
 # The mute button, with the room's buttons: under every window that dims the screen.
 ORDER_AUDIO = 3
+# The platform's button, in the overlay but drawn with the game's buttons: under every window of
+# the game and of the overlay.
+ORDER_PLATFORM_BUTTON = 4
 ORDER_PUZZLE = 5
 ORDER_QUIZ = 10
 ORDER_PANELS = 20
@@ -31,6 +34,11 @@ UI = "Images/UI/"
 
 def canvas(order):
     return comp("Canvas", {"sortingOrder": order})
+
+
+def own_order(order):
+    """A canvas inside another one whose children are drawn and tapped in `order`."""
+    return comp("Canvas", {"sortingOrder": order, "overrideSorting": True})
 
 
 def hidden_group():
@@ -80,7 +88,7 @@ def confirmation_box(path, title, question, yes_words, on_confirmed, ask_while_a
         fields["askWhileActive"] = {"object": ask_while_active}
     box = lambda operation: [call(path, "ConfirmationBox", operation)]  # noqa: E731
     return obj(path.rsplit("/", 1)[-1], [
-        stretched(), *hidden_group(), fade(0, 1, 0.15), image(color=DIM),
+        stretched(), own_order(ORDER_CONFIRM), *hidden_group(), fade(0, 1, 0.15), image(color=DIM),
         comp("ConfirmationBox", fields),
     ], [
         # The title in the band along the top (46 of the picture's 320), the question below it.

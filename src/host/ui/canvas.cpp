@@ -30,4 +30,12 @@ Canvas* Canvas::RootOf(const SceneObject& object) {
     return root;
 }
 
+int Canvas::SortingOrderOf(const SceneObject& object) {
+    for (const SceneObject* at = &object; at; at = at->parent())
+        if (auto* canvas = at->GetComponent<Canvas>(); canvas && canvas->overrideSorting)
+            return canvas->sortingOrder;
+    const Canvas* root = RootOf(object);
+    return root ? root->sortingOrder : 0;
+}
+
 }  // namespace host

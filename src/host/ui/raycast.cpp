@@ -26,7 +26,7 @@ Graphic* RaycastUi(Vector2 screen) {
     // Hierarchy order: of two in the same canvas order, the later one is drawn over.
     for (Graphic* graphic : Engine::Current().FindComponents<Graphic>()) {
         if (!CatchesTapAt(*graphic, screen)) continue;
-        const int order = Canvas::RootOf(*graphic->gameObject())->sortingOrder;
+        const int order = Canvas::SortingOrderOf(*graphic->gameObject());
         if (!top || order >= topOrder) {
             top = graphic;
             topOrder = order;
