@@ -218,13 +218,12 @@ def _chickenbox():
 
 
 def _notification():
-    path = f"{ROOT}/EmailCertificateNotification"
     return _window("EmailCertificateNotification", (560, 340), [
         loc("Title", "CertificateTitle", 0, 140, 480, 40, 24, NAVY),
         obj("SuccessMark", [rect(0, 76, 64, 64), image(Q + "sent", raycast=False)]),
         obj("FailMark", [rect(0, 76, 64, 64), image(Q + "not_sent", raycast=False)], active=False),
         loc("Message", "EmailFailed", 0, -4, 480, 90, 22, ui.INK, spanish_size=20),
-        loc_button("OkButton", "OkButton", 0, -106, 200, 56, [call(path, "SimplePanel", "Hide")]),
+        loc_button("OkButton", "OkButton", 0, -106, 200, 56, [manager("HideEmailCertificateNotification")]),
     ])
 
 

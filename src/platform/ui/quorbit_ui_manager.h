@@ -176,6 +176,7 @@ class QuorbitUIManager : public host::Component {
     void SendEmailCertificateButtonAll_OnClick();
     void EmailSentSuccessfully();
     void EmailFailed();
+    void HideEmailCertificateNotification();
 
     // Location windows.
     void ShowLocationPermissionWindow();
@@ -204,7 +205,7 @@ class QuorbitUIManager : public host::Component {
     void CloseOverlay();
     void HideWindows();
     void OpenPage(const std::string& url, const char* title);
-    void SetCertificateResult(bool sent);
+    void ShowCertificateResult(bool sent);
     void PlayButtonAppear();
     void PlayButtonDisappear();
     // The button a closed overlay took away comes back after the delay it first came in with.

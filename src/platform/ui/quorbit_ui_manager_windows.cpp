@@ -195,21 +195,24 @@ void QuorbitUIManager::SendEmailCertificateButtonAll_OnClick() {
 }
 
 void QuorbitUIManager::EmailSentSuccessfully() {
-    SetCertificateResult(true);
     SetLabelKey(emailCertificateNotificationMessage, "Email2");
-    ShowPanel(emailCertificateNotification);
-    HideEmailCertificateChickenbox();
+    ShowCertificateResult(true);
 }
 
-void QuorbitUIManager::EmailFailed() {
-    SetCertificateResult(false);
-    ShowPanel(emailCertificateNotification);
-    HideEmailCertificateChickenbox();
-}
+void QuorbitUIManager::EmailFailed() { ShowCertificateResult(false); }
 
-void QuorbitUIManager::SetCertificateResult(bool sent) {
+void QuorbitUIManager::ShowCertificateResult(bool sent) {
     SetActive(emailSuccessObject, sent);
     SetActive(emailFailObject, !sent);
+    HideEmailCertificateChickenbox();
+    // Dimmed like the question before it.
+    SetDark(windowFade, true);
+    ShowPanel(emailCertificateNotification);
+}
+
+void QuorbitUIManager::HideEmailCertificateNotification() {
+    SetDark(windowFade, false);
+    HidePanel(emailCertificateNotification);
 }
 
 void QuorbitUIManager::ShowLocationPermissionWindow() {
@@ -235,7 +238,7 @@ bool QuorbitUIManager::CloseTopWindow() {
     const std::pair<bool, std::function<void()>> windows[] = {
         {webViewController && webViewController->pageOpen(),
          [this] { webViewController->CloseWebButton_OnClick(); }},
-        {shown(emailCertificateNotification), [this] { HidePanel(emailCertificateNotification); }},
+        {shown(emailCertificateNotification), [this] { HideEmailCertificateNotification(); }},
         {shown(emailCertificateChickenbox), [this] { HideEmailCertificateChickenbox(); }},
         {shown(locationServicesOffWindow), [this] { HideLocationServicesOffWindow(); }},
         {shown(locationPermissionWindow), [this] { LocationPermissionDeny_OnTap(); }},

@@ -75,6 +75,7 @@ void RegisterManager(host::Registry& r) {
         .Op("ShowEmailCertificateChickenbox", &M::ShowEmailCertificateChickenbox)
         .Op("SetEmail", &M::SetEmail)
         .Op("HideEmailCertificateChickenbox", &M::HideEmailCertificateChickenbox)
+        .Op("HideEmailCertificateNotification", &M::HideEmailCertificateNotification)
         .Op("SendEmailCertificateButton_OnClick", &M::SendEmailCertificateButton_OnClick)
         .Op("SendEmailCertificateButtonAll_OnClick", &M::SendEmailCertificateButtonAll_OnClick)
         .Op("ShowLocationPermissionWindow", &M::ShowLocationPermissionWindow)

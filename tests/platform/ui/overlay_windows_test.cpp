@@ -139,10 +139,14 @@ TEST_F(OverlayWindowsTest, TheCertificateWindowsNameTheAddressAndTheResult) {
         c.sent ? manager->EmailSentSuccessfully() : manager->EmailFailed();
         EXPECT_TRUE(Showing("EmailCertificateNotification"));
         EXPECT_FALSE(Showing("EmailCertificateChickenbox"));
-        EXPECT_FALSE(Dark("WindowFade")) << "the result shows without its dimming layer";
+        EXPECT_TRUE(Dark("WindowFade")) << "dimmed like the question before it";
         EXPECT_EQ(overlay->Find("EmailCertificateNotification/SuccessMark")->activeSelf(), c.sent);
         EXPECT_EQ(overlay->Find("EmailCertificateNotification/FailMark")->activeSelf(), !c.sent);
         EXPECT_EQ(TextAt("EmailCertificateNotification/Message"), c.message) << "a failure keeps the text";
+        Step(5);
+        Tap("EmailCertificateNotification/OkButton");
+        EXPECT_FALSE(Showing("EmailCertificateNotification"));
+        EXPECT_FALSE(Dark("WindowFade")) << "OK takes the dimming layer away too";
     }
 }
 

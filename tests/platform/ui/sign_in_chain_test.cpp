@@ -134,7 +134,8 @@ TEST_F(SignInChainTest, TheCertificateAnswerDecidesTheResultWindow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.fault) faults().Set("/ludors/sendcertificateemail", *c.fault);
-        Find<SimplePanel>("EmailCertificateNotification")->Hide();
+        // The last round's result closed as a player closes it.
+        if (Showing("EmailCertificateNotification")) Tap("EmailCertificateNotification/OkButton");
         Tap("MainMenuPanel/CertificateButton");
         EXPECT_TRUE(Showing("EmailCertificateChickenbox"));
         EXPECT_EQ(
