@@ -48,13 +48,19 @@ void DynamicAd::LoadPicture(const host::Json& record, const char* member, const 
     if (!manager) return;
     // The download may end after this view's scene is gone; then the picture has nowhere to go.
     host::Ref<DynamicAd> self = this;
-    // The manager calls back once for each address it fetches, with or without a picture.
+    // The manager calls back once for each address it fetches, with or without a picture, or
+    // tells of its drop.
     if (DynamicAdManager::Fetches(address)) ++picturesPending_;
-    manager->DownloadTexture(address, [self, set](const host::Texture& texture) {
-        if (!self) return;
-        --self->picturesPending_;
-        (self.get()->*set)(texture);
-    });
+    manager->DownloadTexture(
+        address,
+        [self, set](const host::Texture& texture) {
+            if (!self) return;
+            --self->picturesPending_;
+            (self.get()->*set)(texture);
+        },
+        [self] {
+            if (self) --self->picturesPending_;
+        });
 }
 
 void DynamicAd::SetMainTexture(const host::Texture& texture) { loadedMainImage = texture; }

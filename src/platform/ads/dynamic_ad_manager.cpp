@@ -126,18 +126,21 @@ void DynamicAdManager::UpdateFromSavedData() {
 }
 
 void DynamicAdManager::DownloadTexture(const std::string& URL,
-                                       std::function<void(const host::Texture&)> callback) {
-    StartRoutine(downloadTexture(URL, std::move(callback)));
+                                       std::function<void(const host::Texture&)> callback,
+                                       std::function<void()> dropped) {
+    StartRoutine(downloadTexture(URL, std::move(callback), std::move(dropped)));
 }
 
 host::Routine DynamicAdManager::downloadTexture(std::string URL,
-                                                std::function<void(const host::Texture&)> callback) {
+                                                std::function<void(const host::Texture&)> callback,
+                                                std::function<void()> dropped) {
     if (!Fetches(URL)) co_return;
     const int generation = signInGeneration_;
     std::unique_ptr<host::WebRequest> request = host::WebRequest::Get(URL);
     while (!request->done()) co_yield host::NextFrame{};
     if (generation != signInGeneration_) {
         host::Log::Info("Dropped a picture asked for before the last sign-in or sign-out");
+        if (dropped) dropped();
     } else if (request->isError()) {
         host::Log::Warning("Problem downloading image: " + request->error());
         callback(host::Texture());

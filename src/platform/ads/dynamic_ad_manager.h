@@ -50,7 +50,9 @@ class DynamicAdManager : public host::Component {
     void LogIn();
     void LogOut();
     void ProcessReturnData(const host::Json& data);
-    void DownloadTexture(const std::string& URL, std::function<void(const host::Texture&)> callback);
+    // `dropped` hears of a picture that came after a sign-in or sign-out and went nowhere.
+    void DownloadTexture(const std::string& URL, std::function<void(const host::Texture&)> callback,
+                         std::function<void()> dropped = {});
     void UpdateFromSavedData();
 
     void ShowAdWindow(DynamicAd* ad);
@@ -65,13 +67,15 @@ class DynamicAdManager : public host::Component {
     bool HasEveryRecord() const;
     // The first registered view with this id, or none.
     DynamicAd* FirstWithId(const std::string& adId) const;
-    // Whether DownloadTexture fetches `url` (and so calls back); other addresses are let be.
+    // Whether DownloadTexture fetches `url` (and so calls back or tells of the drop); other
+    // addresses are let be.
     static bool Fetches(std::string_view url) { return url.find("http") != std::string_view::npos; }
 
   private:
     host::Routine searchForAds();
     host::Routine updateAdData(bool hardRefresh);
-    host::Routine downloadTexture(std::string URL, std::function<void(const host::Texture&)> callback);
+    host::Routine downloadTexture(std::string URL, std::function<void(const host::Texture&)> callback,
+                                  std::function<void()> dropped);
     host::Routine showMainMenuAds(float delay);
 
     void Register(DynamicAd* ad);

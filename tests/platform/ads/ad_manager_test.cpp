@@ -200,6 +200,7 @@ TEST_F(AdManagerTest, APictureAskedForBeforeASignOutIsDropped) {
     Step(5);
     EXPECT_EQ(tile->loadedMainImage, tile->defaultMainImage);
     EXPECT_EQ(tile->loadedText, tile->defaultText);
+    EXPECT_EQ(tile->PicturesPending(), 0) << "a full-screen ad would wait for it";
 }
 
 TEST_F(AdManagerTest, TheMainMenuTilesOpenAfterRealSecondsEvenWhilePaused) {
