@@ -8,6 +8,7 @@
 
 #include "platform_server/certificate.h"
 #include "platform_server/json_input.h"
+#include "platform_server/text.h"
 
 namespace platform_server {
 
@@ -155,7 +156,7 @@ Reply CertificateEmail(Services& services, const json& body, Language language) 
     const auto& [email, firstName, luid, gameId] = *members;
     // The mail goes only to the address of the player it is about.
     std::optional<Account> account = services.accounts.FindByLuid(luid);
-    if (!account || !SameEmail(account->email, email)) return {12203};
+    if (!account || !SameText(account->email, email)) return {12203};
     std::vector<Game> games;
     if (gameId == kAllGames) {
         for (Game& game : services.catalog.All())

@@ -1,8 +1,5 @@
 #include "platform_server/certificate.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "platform_server/html.h"
 #include "platform_server/page_texts.h"
 
@@ -97,12 +94,6 @@ std::string Html(Services& services, Language language, const Account& account,
 }
 
 }  // namespace
-
-bool SameEmail(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
 
 Mail CertificateMail(Services& services, const Account& account, const std::vector<Game>& games,
                      Language language) {

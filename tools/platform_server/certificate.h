@@ -14,9 +14,6 @@ namespace platform_server {
 // The "gameID" of a certificate request that covers every game.
 constexpr std::string_view kAllGames = "all";
 
-// E-mail addresses compare without regard to ASCII case, as the accounts table does.
-bool SameEmail(std::string_view a, std::string_view b);
-
 // The certificate mail for the player, in plain text and HTML: the badges earned in each of the
 // games, and a sign-off that fits how many of them that is.
 Mail CertificateMail(Services& services, const Account& account, const std::vector<Game>& games,

@@ -1,26 +1,20 @@
 #include "platform_server/language.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <optional>
 #include <string>
+
+#include "platform_server/text.h"
 
 namespace platform_server {
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    return text;
-}
-
 // "es-MX" -> Spanish; a range we do not write (or "*") names none.
 std::optional<Language> Written(std::string_view range) {
     const std::string_view primary = range.substr(0, range.find('-'));
-    std::string lower;
-    for (char c : primary) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string lower = Lowered(primary);
     if (lower == "es") return Language::Spanish;
     if (lower == "en") return Language::English;
     return std::nullopt;
@@ -30,7 +24,7 @@ std::optional<Language> Written(std::string_view range) {
 int Weight(std::string_view parameters) {
     const size_t q = parameters.find("q=");
     if (q == std::string_view::npos) return 1000;
-    const std::string_view value = Trim(parameters.substr(q + 2));
+    const std::string_view value = Trimmed(parameters.substr(q + 2));
     double weight = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), weight);
     if (error != std::errc() || weight < 0) return 0;
@@ -48,7 +42,7 @@ Language LanguageOf(std::string_view acceptLanguage) {
         acceptLanguage =
             comma == std::string_view::npos ? std::string_view() : acceptLanguage.substr(comma + 1);
         const size_t semicolon = item.find(';');
-        const std::optional<Language> language = Written(Trim(item.substr(0, semicolon)));
+        const std::optional<Language> language = Written(Trimmed(item.substr(0, semicolon)));
         const int weight = semicolon == std::string_view::npos ? 1000 : Weight(item.substr(semicolon + 1));
         if (language && weight > bestWeight) {
             best = *language;

@@ -1,9 +1,9 @@
 #include "platform_server/password_pages.h"
 
-#include <cctype>
 #include <cstring>
 
 #include "platform_server/html.h"
+#include "platform_server/text.h"
 
 namespace platform_server {
 
@@ -60,9 +60,7 @@ std::string Waiting(int64_t seconds) { return "Please wait " + std::to_string(se
 
 // Reset requests are counted per address, known or not, so that the count says nothing either.
 int64_t AddressKey(std::string_view email) {
-    std::string lower(email);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const std::string hash = secrets::Sha256Hex(lower);
+    const std::string hash = secrets::Sha256Hex(Lowered(email));
     int64_t key = 0;
     std::memcpy(&key, hash.data(), sizeof key);
     return key;

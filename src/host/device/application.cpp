@@ -1,10 +1,9 @@
 #include "host/device/application.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <utility>
 
+#include "host/ascii_text.h"
 #include "host/device/browser.h"
 #include "host/translation.h"
 
@@ -36,9 +35,7 @@ bool& QuitFlag() {
 }  // namespace
 
 std::string Application::LanguageOfLocale(std::string_view locale) {
-    std::string code(locale.substr(0, locale.find_first_of("_-.@")));
-    std::transform(code.begin(), code.end(), code.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string code = AsciiLower(locale.substr(0, locale.find_first_of("_-.@")));
     for (const auto& [language, name] : kLanguages)
         if (code == language) return std::string(name);
     return "Unknown";

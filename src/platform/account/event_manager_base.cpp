@@ -1,7 +1,6 @@
 #include "platform/account/event_manager_base.h"
 
-#include <cctype>
-
+#include "host/ascii_text.h"
 #include "host/json.h"
 #include "host/log.h"
 #include "host/settings.h"
@@ -15,11 +14,6 @@ namespace Corvane::Quorbit {
 namespace {
 
 void GiveBadge(const std::string& tag) { host::Settings::SetInt(CurrentLudor::luid + tag, 1); }
-
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 }  // namespace
 
@@ -63,7 +57,7 @@ std::string EventManagerBase::DataEventData(const std::string& eventName,
     if (!beenInitilized) Init();
     std::string text = "\"events\":[{ \"event\": \"" + eventName + "\", \"data\" : {";
     for (size_t i = 0; i < data.size(); ++i) {
-        text += "\"" + data[i].One + "\": " + Lower(data[i].Two);
+        text += "\"" + data[i].One + "\": " + host::AsciiLower(data[i].Two);
         if (i + 1 < data.size()) text += ",";
     }
     return text + "}}]";

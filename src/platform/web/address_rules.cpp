@@ -1,20 +1,11 @@
 #include "platform/web/address_rules.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "host/ascii_text.h"
 #include "platform/net/redact.h"
 
 namespace Corvane::Quorbit::AddressRules {
 
 namespace {
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
 
 void EraseAll(std::string& text, std::string_view what) {
     if (what.empty()) return;
@@ -44,8 +35,8 @@ std::string Origin(std::string_view url) {
         url.substr(authorityStart, url.find_first_of("/\\?#", authorityStart) - authorityStart);
     if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos)
         authority.remove_prefix(at + 1);
-    const std::string scheme = Lower(url.substr(0, schemeEnd));
-    std::string host = Lower(authority);
+    const std::string scheme = host::AsciiLower(url.substr(0, schemeEnd));
+    std::string host = host::AsciiLower(authority);
     // The port a scheme takes anyway names the same site.
     const std::string_view defaultPort = scheme == "https" ? ":443" : scheme == "http" ? ":80" : "";
     if (!defaultPort.empty() && host.ends_with(defaultPort)) host.resize(host.size() - defaultPort.size());
