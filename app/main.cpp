@@ -58,8 +58,8 @@ int ServePlatform(const Options& options) {
     return platform_server::RunUntilSignalled(std::move(server), std::cout, std::cerr, announce);
 }
 
-int Play(Options options) {
-    if (WantsWindow(options))
+int Play(Options options, bool wantsWindow) {
+    if (wantsWindow)
         if (std::optional<int> code = PlayInWindow(options)) return *code;
     const bool headless = options.headless || options.autoplay || options.explore;
     // Nobody to see a window: the game plays itself.
@@ -85,11 +85,12 @@ int main(int argc, char** argv) {
         return CheckContent(folder, std::cout);
     }
     if (options->platformServer || options->web) return ServePlatform(*options);
-    if (WantsWindow(*options)) HandOverToWindow(argv);
-    const bool window = !(options->headless || options->autoplay || options->explore) && HasDisplay();
-    StartServices(options->dataDir, window);
+    const bool wantsWindow = WantsWindow(*options);
+    if (wantsWindow) HandOverToWindow(argv);
+    // The player's own game keeps its tokens in the desktop's keyring; an autoplay does not.
+    StartServices(options->dataDir, wantsWindow && !options->autoplay);
     if (options->language) host::Translation::SetLanguage(*options->language);
-    const int code = Play(*options);
+    const int code = Play(*options, wantsWindow);
     StopServices();
     return code;
 }

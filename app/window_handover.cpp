@@ -4,10 +4,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
+#include "host/files.h"
 #include "host/log.h"
 #include "window_front_end.h"
 
@@ -20,9 +19,8 @@ const char* const kCannotHandOver = "window: cannot start ";
 std::string failure;
 
 std::string WindowProgram() {
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return (error ? std::filesystem::path(kWindowProgram) : self.parent_path() / kWindowProgram).string();
+    const std::string folder = host::Files::ProgramFolder();
+    return folder.empty() ? kWindowProgram : folder + "/" + kWindowProgram;
 }
 
 }  // namespace

@@ -3,10 +3,8 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
-#include <filesystem>
-#include <system_error>
-
 #include "host/device/browser.h"
+#include "host/files.h"
 #include "host/log.h"
 
 namespace orrin::windowed {
@@ -98,16 +96,10 @@ class DeferredPage : public host::WebPage {
     std::unique_ptr<host::WebPage> page_;
 };
 
-std::string OwnFolder() {
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : self.parent_path().string();
-}
-
 }  // namespace
 
 std::string ModuleWebViews::DefaultModule() {
-    for (const std::string& folder : {OwnFolder(), std::string(ORRIN_MODULE_DIR)}) {
+    for (const std::string& folder : {host::Files::ProgramFolder(), std::string(ORRIN_MODULE_DIR)}) {
         const std::string path = folder + "/" + kModuleFile;
         if (!folder.empty() && ::access(path.c_str(), R_OK) == 0) return path;
     }

@@ -113,6 +113,12 @@ std::string Files::DefaultDataFolder() {
 
 std::string Files::DataPath(std::string_view name) { return DataFolder() + "/" + std::string(name); }
 
+std::string Files::ProgramFolder() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : self.parent_path().string();
+}
+
 bool Files::Exists(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);

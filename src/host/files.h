@@ -17,6 +17,9 @@ class Files {
     // $XDG_DATA_HOME/orrin, else $HOME/.local/share/orrin.
     static std::string DefaultDataFolder();
     static std::string DataPath(std::string_view name);
+    // The folder of the running program, where its companions are installed; empty when the
+    // system does not say.
+    static std::string ProgramFolder();
 
     static bool Exists(const std::string& path);
     static std::optional<std::string> ReadAll(const std::string& path);
