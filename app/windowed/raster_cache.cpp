@@ -2,11 +2,9 @@
 
 #include <SDL_image.h>
 #include <sodium.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -29,6 +27,10 @@ constexpr uint32_t kLargestSide = 16384;
 bool IsSvg(const std::string& file) { return file.ends_with(".svg"); }
 
 }  // namespace
+
+RasterCache::RasterCache(std::string folder) : folder_(std::move(folder)) {
+    host::Files::RemoveStaleTemporaries(folder_);
+}
 
 std::string RasterCache::EntryFor(std::string_view bytes) const {
     std::array<unsigned char, 16> digest{};
@@ -70,29 +72,21 @@ SurfacePtr RasterCache::Read(const std::string& entry) const {
     return in.peek() == std::char_traits<char>::eof() ? std::move(surface) : nullptr;
 }
 
-// Written beside and renamed into place, so a reader never sees half an entry. An entry lost in a
-// crash is drawn again: nothing here needs a sync.
+// Replaced whole, so a reader never sees half an entry. An entry lost in a crash is drawn again:
+// nothing here needs a sync.
 void RasterCache::Write(const std::string& entry, SDL_Surface& surface) const {
+    Header header;
+    header.width = static_cast<uint32_t>(surface.w);
+    header.height = static_cast<uint32_t>(surface.h);
+    const auto row = static_cast<size_t>(surface.w) * 4;
+    std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
+    bytes.reserve(sizeof header + row * static_cast<size_t>(surface.h));
+    for (int y = 0; y < surface.h; ++y)
+        bytes.append(static_cast<const char*>(surface.pixels) + static_cast<ptrdiff_t>(y) * surface.pitch,
+                     row);
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
-    const std::string temporary = entry + ".tmp-" + std::to_string(::getpid());
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        Header header;
-        header.width = static_cast<uint32_t>(surface.w);
-        header.height = static_cast<uint32_t>(surface.h);
-        out.write(reinterpret_cast<const char*>(&header), sizeof header);
-        for (int y = 0; y < surface.h; ++y)
-            out.write(static_cast<const char*>(surface.pixels) + static_cast<ptrdiff_t>(y) * surface.pitch,
-                      static_cast<std::streamsize>(surface.w) * 4);
-        if (!out) {
-            out.close();
-            std::filesystem::remove(temporary, error);
-            return;
-        }
-    }
-    std::filesystem::rename(temporary, entry, error);
-    if (error) std::filesystem::remove(temporary, error);
+    host::Files::Replace(entry, bytes);
 }
 
 }  // namespace orrin::windowed

@@ -14,8 +14,9 @@ namespace orrin::windowed {
 // entry that cannot be read is drawn again and written over. Other pictures are decoded as they are.
 class RasterCache {
   public:
-    // Entries live in `folder`, which is made when the first is written.
-    explicit RasterCache(std::string folder) : folder_(std::move(folder)) {}
+    // Entries live in `folder`, which is made when the first is written; what a crash left of a
+    // write there is swept away.
+    explicit RasterCache(std::string folder);
 
     // The picture in the file, as a surface; empty, with SDL_image's error set, when unreadable.
     SurfacePtr Load(const std::string& file) const;

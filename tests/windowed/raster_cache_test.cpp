@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -79,6 +80,19 @@ TEST_F(RasterCacheTest, AnEntryThatCannotBeReadIsDrawnAgainAndWrittenOver) {
         EXPECT_EQ(Corner(drawn.get()), 0x00ff00u);
         EXPECT_EQ(std::filesystem::file_size(entry), 16u + 4 * 2 * 4);
     }
+}
+
+// A write a crash cut short leaves its temporary behind; the next start sweeps it, not the entries.
+TEST_F(RasterCacheTest, ANewCacheSweepsAwayWhatACrashLeftOfAWrite) {
+    ASSERT_TRUE(Load(Square("#ff0000")));
+    const std::string entry = cache.EntryFor(Square("#ff0000"));
+    const std::string leftOver = dir.File("cache/.0123abcd.rgba.tmp-Ab12Cd");
+    ASSERT_TRUE(host::Files::WriteAll(leftOver, "half an entry"));
+    std::filesystem::last_write_time(leftOver,
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    RasterCache later{dir.File("cache")};
+    EXPECT_FALSE(std::filesystem::exists(leftOver));
+    EXPECT_TRUE(std::filesystem::exists(entry));
 }
 
 TEST_F(RasterCacheTest, OnlySvgPicturesAreKeptAndAnUnreadableOneIsNothing) {
