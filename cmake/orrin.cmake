@@ -39,10 +39,11 @@ function(orrin_tests name)
     set(filter TEST_FILTER ${ORRIN_TEST_FILTER})
   endif()
   # A first start takes the system's language: the tests speak English whatever this machine's
-  # locale, and those about Spanish set theirs.
+  # locale, and those about Spanish set theirs. A test that hangs fails after five minutes instead
+  # of holding the run.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
                        ${filter} PROPERTIES ENVIRONMENT "${ORRIN_TEST_ENVIRONMENT}"
-                       ENVIRONMENT_MODIFICATION "LC_ALL=set:C.UTF-8")
+                       ENVIRONMENT_MODIFICATION "LC_ALL=set:C.UTF-8" TIMEOUT 300)
 endfunction()
 
 # orrin_bench(NAME DEPS...): one Google Benchmark program from NAME.cpp.

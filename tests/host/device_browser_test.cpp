@@ -11,6 +11,7 @@
 #include "host/device/browser.h"
 #include "host/device/notice.h"
 #include "host/device/system_browser.h"
+#include "host/resources.h"
 #include "host/translation.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
@@ -141,7 +142,11 @@ TEST_F(SystemBrowserTest, ThePlayerIsToldWhetherThePageOpensAndSeesTheAddressWit
 }
 
 // A browser that ends in an error at once never showed the page: the player gets its address.
+// The notes' Spanish is the shipped catalogue's.
 TEST_F(SystemBrowserTest, ABrowserThatFailsAtOnceLeavesANoteWithTheAddressBothInThePlayersLanguage) {
+    const std::string previousRoot = host::Resources::Root();
+    host::Resources::SetRoot(ORRIN_CONTENT_DIR);
+    ASSERT_TRUE(host::Translation::LoadCatalogue());
     host::Translation::SetLanguage(host::Translation::kSpanish);
     for (int exitCode : {0, 3}) {
         SCOPED_TRACE(exitCode);
@@ -169,6 +174,7 @@ TEST_F(SystemBrowserTest, ABrowserThatFailsAtOnceLeavesANoteWithTheAddressBothIn
               "No se pudo abrir tu navegador. Abre tú esta dirección: https://example.com/sponsor/veltrane");
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "The browser could not open the page"));
     host::Translation::SetLanguage(host::Translation::kEnglish);
+    host::Resources::SetRoot(previousRoot);
 }
 
 TEST_F(SystemBrowserTest, AProgramThatCannotStartIsLoggedNotFatal) {

@@ -16,6 +16,30 @@ namespace {
 
 constexpr auto kStartPatience = std::chrono::seconds(10);
 
+// Whether the window manager maps a window that asks to be shown. Openbox claims the display
+// before it handles map requests and may drop one that comes in between, leaving a window that
+// waits to be shown waiting for ever; the probe asks again until it is shown.
+bool MapsWindows() {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    const Window probe = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 8, 8, 0, 0, 0);
+    XSelectInput(display, probe, StructureNotifyMask);
+    bool mapped = false;
+    const auto deadline = std::chrono::steady_clock::now() + kStartPatience;
+    for (int turn = 0; !mapped && std::chrono::steady_clock::now() < deadline; ++turn) {
+        if (turn % 25 == 0) XMapWindow(display, probe);
+        while (!mapped && XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            mapped = event.type == MapNotify && event.xmap.window == probe;
+        }
+        if (!mapped) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    XDestroyWindow(display, probe);
+    XCloseDisplay(display);
+    return mapped;
+}
+
 }  // namespace
 
 bool WindowManagerRuns() {
@@ -39,7 +63,10 @@ WindowManager::WindowManager() {
     const auto deadline = std::chrono::steady_clock::now() + kStartPatience;
     while (process_ > 0 && !WindowManagerRuns() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    if (process_ <= 0 || !WindowManagerRuns()) problem_ = "openbox did not take the display";
+    if (process_ <= 0 || !WindowManagerRuns())
+        problem_ = "openbox did not take the display";
+    else if (!MapsWindows())
+        problem_ = "openbox did not map a window";
 }
 
 WindowManager::~WindowManager() {

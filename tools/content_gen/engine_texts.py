@@ -41,6 +41,8 @@ COMPOSED = [
 NOTES = [
     L("Screenshot saved: screenshot-{}-{}.png", "Captura guardada: screenshot-{}-{}.png"),
     L("Opening the page in your web browser...", "Abriendo la página en tu navegador..."),
-    L("This page cannot be opened: no web browser was found.",
-      "No se puede abrir esta página: no se encontró ningún navegador."),
+    L("No web browser was found. Open this address yourself: ",
+      "No se encontró ningún navegador. Abre tú esta dirección: "),
+    L("Your web browser could not be started. Open this address yourself: ",
+      "No se pudo abrir tu navegador. Abre tú esta dirección: "),
 ]

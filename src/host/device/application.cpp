@@ -58,10 +58,6 @@ std::string Application::preferredLanguage() {
     return Translation::Language() == Translation::kSpanish ? "es" : "en";
 }
 
-std::string Application::InPreferredLanguage(std::string_view english, std::string_view spanish) {
-    return std::string(Translation::Language() == Translation::kSpanish ? spanish : english);
-}
-
 void Application::Quit() { QuitFlag() = true; }
 bool Application::quitRequested() { return QuitFlag(); }
 

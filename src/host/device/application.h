@@ -23,8 +23,6 @@ class Application {
     // The game's one language as a language tag ("en", "es"): the platform's pages and answers
     // are asked for in it.
     static std::string preferredLanguage();
-    // The program's own short notes to the player in that language: Spanish or else English.
-    static std::string InPreferredLanguage(std::string_view english, std::string_view spanish);
 
     // Through the browser service, so only web addresses are opened.
     static void OpenURL(std::string_view address);

@@ -1,6 +1,5 @@
 #include "host/device/browser.h"
 
-#include "host/device/application.h"
 #include "host/device/notice.h"
 #include "host/log.h"
 
@@ -24,10 +23,8 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
 }
 
 // What the player reads. An address on screen goes without its query, where tokens travel.
-constexpr std::string_view kOpening[] = {"Opening the page in your web browser...",
-                                         "Abriendo la página en tu navegador..."};
-constexpr std::string_view kCannotOpen[] = {"No web browser was found. Open this address yourself: ",
-                                            "No se encontró ningún navegador. Abre tú esta dirección: "};
+constexpr std::string_view kOpening = "Opening the page in your web browser...";
+constexpr std::string_view kCannotOpen = "No web browser was found. Open this address yourself: ";
 
 }  // namespace
 
@@ -51,8 +48,7 @@ bool Browser::Open(std::string_view address, std::string_view shown) {
     if (!AllowWebAddress(address)) return false;
     const std::string visible(shown.empty() ? address.substr(0, address.find_first_of("?#")) : shown);
     const bool opened = backend().OpenShowing(std::string(address), visible);
-    Notice::Show(opened ? Application::InPreferredLanguage(kOpening[0], kOpening[1])
-                        : Application::InPreferredLanguage(kCannotOpen[0], kCannotOpen[1]) + visible);
+    opened ? Notice::Show(kOpening) : Notice::Show(kCannotOpen, visible);
     return opened;
 }
 

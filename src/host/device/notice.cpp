@@ -30,9 +30,9 @@ const std::string& Nothing() {
 
 }  // namespace
 
-void Notice::Show(std::string text) {
+void Notice::Show(std::string_view text, std::string_view tail) {
     Shown& shown = State();
-    shown.text = Translation::Translate(text);
+    shown.text = Translation::Translate(text) + std::string(tail);
     shown.until =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kSeconds));
     ++shown.serial;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace host {
 
@@ -11,8 +12,8 @@ class Notice {
   public:
     static constexpr float kSeconds = 3;
 
-    // `text` is English; it is shown in the game's language.
-    static void Show(std::string text);
+    // `text` is English; it is shown in the game's language, then `tail` as it is (an address).
+    static void Show(std::string_view text, std::string_view tail = {});
     // The line to show now; empty once its time is up, or when there is none.
     static const std::string& Current();
     // A line shown since `serial` was read: each Show counts one up.

@@ -40,9 +40,8 @@ std::vector<std::string> ChildEnvironment() {
 
 // A browser that ends in an error this soon never showed the page.
 constexpr std::chrono::seconds kQuickExit{5};
-constexpr std::string_view kNotStarted[] = {
-    "Your web browser could not be started. Open this address yourself: ",
-    "No se pudo abrir tu navegador. Abre tú esta dirección: "};
+constexpr std::string_view kNotStarted =
+    "Your web browser could not be started. Open this address yourself: ";
 
 bool IsSet(const char* variable) {
     const char* value = std::getenv(variable);
@@ -99,7 +98,7 @@ void SystemBrowser::Poll() {
         const bool failed = !WIFEXITED(status) || WEXITSTATUS(status) != 0;
         if (failed && std::chrono::steady_clock::now() - child.started < kQuickExit) {
             Log::Warning("The browser could not open the page");
-            Notice::Show(Application::InPreferredLanguage(kNotStarted[0], kNotStarted[1]) + child.shown);
+            Notice::Show(kNotStarted, child.shown);
         }
         return true;
     });
