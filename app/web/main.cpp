@@ -9,6 +9,7 @@
 #include "headless/autoplay.h"
 #include "host/device/audio_backend.h"
 #include "host/device/browser.h"
+#include "host/device/speech.h"
 #include "host/log.h"
 #include "web/canvas_target.h"
 #include "web/page.h"
@@ -16,6 +17,7 @@
 #include "web/storage.h"
 #include "web/web_audio.h"
 #include "web/web_front_end.h"
+#include "web/web_speech.h"
 
 namespace {
 
@@ -95,6 +97,7 @@ int main() {
         host::Browser::UseDefault();
     }
     if (auto audio = orrin::web::WebAudio::Open()) host::Audio::Use(std::move(audio));
+    if (auto speech = orrin::web::WebSpeech::Open()) host::Speech::Use(std::move(speech));
     if (!orrin::web::CanvasTarget::Open(kFontFile)) host::Log::Error(kNoCanvas);
     // The page keeps the game for as long as it is open.
     auto* game = new Game(kContentFolder, platform);

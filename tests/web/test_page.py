@@ -66,8 +66,11 @@ class PageTest(unittest.IsolatedAsyncioTestCase):
         self.browser = Browser()
         await self.browser.start()
 
-    async def open(self, device: Device, query: str = "?offline=1", url: str | None = None):
+    async def open(self, device: Device, query: str = "?offline=1", url: str | None = None, before: str = ""):
+        """`before`: a script run in the page ahead of its own."""
         page = await self.browser.new_page(device)
+        if before:
+            await page.call("Page.addScriptToEvaluateOnNewDocument", source=before)
         await page.goto((url or server.url) + query)
         await self.wait_for_menu(page)
         return page
@@ -322,6 +325,101 @@ class Offline(PageTest):
         self.assertEqual(await page.evaluate(f"new URL({json.dumps(parsed['start_url'])}, location).pathname"), "/play/")
         errors = await page.call("Page.getInstallabilityErrors")
         self.assertEqual(errors.get("installabilityErrors"), [], errors)
+
+
+# Each utterance handed to the browser's speech synthesis and each cancel, in order, in
+# `orrinSpeech`; the browser still gets them.
+SPEECH_LOG = """
+(() => {
+  const log = window.orrinSpeech = [];
+  const synthesis = window.speechSynthesis;
+  const speak = synthesis.speak.bind(synthesis), cancel = synthesis.cancel.bind(synthesis);
+  synthesis.speak = u => { log.push({said: u.text, lang: u.lang, voice: u.voice && u.voice.name}); speak(u); };
+  synthesis.cancel = () => { log.push({cancelled: true}); cancel(); };
+})();
+"""
+# The voices a browser might list (headless chromium lists none): the utterance keeps whichever it
+# is given, which the browser itself, not knowing them, leaves aside.
+VOICES = """
+(() => {
+  const voices = [
+    {name: "English (GB)", lang: "en_GB", default: false},
+    {name: "English (US)", lang: "en-US", default: false},
+    {name: "Spanish (Spain)", lang: "es-ES", default: false},
+    {name: "Spanish (Mexico)", lang: "es-MX", default: true},
+  ];
+  speechSynthesis.getVoices = () => voices;
+  Object.defineProperty(SpeechSynthesisUtterance.prototype, "voice", {
+    get() { return this.chosenVoice || null; },
+    set(voice) { this.chosenVoice = voice; },
+  });
+})();
+"""
+# The first voice of the language, unless another of it is the browser's default.
+VOICE_OF = {"en": "English (GB)", "es": "Spanish (Mexico)"}
+NO_SPEECH = "Object.defineProperty(window, 'speechSynthesis', {value: undefined});"
+NO_SPEECH_WARNING = "Read aloud is not available: the browser has no speech synthesis"
+MENU_SETTINGS, MENU_PANEL = "MenuUI/Settings", "MenuUI/SettingsPanel/"
+ROOM_SETTINGS = ["RoomUI/MenuButton", "Settings/RoomMenu/Box/Settings"]
+ROOM_PANEL = "Settings/SettingsPanel/"
+SPEECH_SECONDS = 5
+
+
+class ReadAloud(PageTest):
+    async def test_each_line_is_spoken_in_the_games_language_and_switching_off_cancels(self):
+        page = await self.open(PHONE, before=VOICES + SPEECH_LOG)
+        player = TouchPlayer(page, SHOTS / "read-aloud-stuck.png")
+        steps = walkthrough(CONTENT)
+        await self.settings(player, [MENU_SETTINGS], MENU_PANEL, ["ReadAloud", "Language"])
+        await player.play(steps_between(steps, NEW_GAME, "Bedroom"))
+        await self.assertSpoken(page, "es")
+        await self.shot_in_room(page, "phone-read-aloud-spanish")
+        await player.advance()
+
+        await self.settings(player, ROOM_SETTINGS, ROOM_PANEL, ["Language"])
+        await player.tap("Window/Curtains")
+        await self.assertSpoken(page, "en")
+        await player.advance()
+
+        await self.settings(player, ROOM_SETTINGS, ROOM_PANEL, ["ReadAloud"])
+        self.assertEqual((await self.spoken(page))[-1], {"cancelled": True}, "switching off did not cancel")
+        heard = len(await self.spoken(page))
+        await player.tap("Nightstand/Phone")
+        await page.wait_for("orrin.textBox()", SPEECH_SECONDS, "the phone's line")
+        self.assertEqual(len(await self.spoken(page)), heard, "a line was spoken with read aloud off")
+        self.assertNotIn(NO_SPEECH_WARNING, page.console)
+        self.assertNoUncaughtError(page)
+
+    async def test_without_speech_synthesis_the_game_says_so_and_plays_on(self):
+        page = await self.open(PHONE, before=NO_SPEECH)
+        player = TouchPlayer(page, SHOTS / "no-speech-stuck.png")
+        await self.settings(player, [MENU_SETTINGS], MENU_PANEL, ["ReadAloud"])
+        await player.play(steps_between(walkthrough(CONTENT), NEW_GAME, "Bedroom"))
+        await page.wait_for("orrin.textBox()", SPEECH_SECONDS, "the first line")
+        self.assertTrue(any(NO_SPEECH_WARNING in line for line in page.console), page.console[-10:])
+        self.assertNoUncaughtError(page)
+
+    async def settings(self, player, opening: list[str], panel: str, switches: list[str]):
+        """Opens the settings window by `opening`, taps each of `switches` in it and closes it."""
+        for path in opening + [panel + name for name in switches] + [panel + "Close"]:
+            await player.tap(path)
+
+    async def spoken(self, page) -> list[dict]:
+        return await page.evaluate("orrinSpeech")
+
+    async def assertSpoken(self, page, lang: str):
+        """The line in the text box, in `lang`, is the last one spoken, in `lang`, cutting short the one before."""
+        box = await page.wait_for("orrin.textBox()", SPEECH_SECONDS, "a line")
+        line = await page.evaluate(f"orrin.text({json.dumps(box + '/Label')})")
+        spanish = json.loads((Path(CONTENT) / "Texts" / "Spanish.json").read_text())["texts"]
+        texts = spanish.values() if lang == "es" else spanish.keys()
+        self.assertTrue(any(line in text for text in texts), f"{line!r} is not a text in {lang}")
+        said = await page.poll(f"(orrinSpeech.filter(e => 'said' in e).pop() || {{}}).said === {json.dumps(line)}", SPEECH_SECONDS)
+        spoken = await self.spoken(page)
+        self.assertTrue(said, f"{line!r} not spoken: {spoken[-4:]}")
+        last = [entry for entry in spoken if "said" in entry][-1]
+        self.assertEqual((last["lang"], last["voice"]), (lang, VOICE_OF[lang]))
+        self.assertEqual(spoken[-2:], [{"cancelled": True}, last], "the line before was not cut short")
 
 
 class TapTargets(PageTest):

@@ -6,8 +6,8 @@
 
 namespace host {
 
-// Reads texts aloud. The window uses a speech synthesizer; until a front end installs one, a
-// recording backend keeps what it was asked to say (tests, headless runs, the web build's seam).
+// Reads texts aloud. The window and the page use a speech synthesizer; until a front end installs
+// one, a recording backend keeps what it was asked to say (tests, headless runs).
 class SpeechBackend {
   public:
     virtual ~SpeechBackend() = default;
