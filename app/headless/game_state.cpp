@@ -165,6 +165,9 @@ host::SceneObject* OpenTextBox() {
     for (EpilogueScript* epilogue : Engine().FindComponents<EpilogueScript>())
         if (epilogue->IsActiveAndEnabled() && epilogue->currentDialogue && epilogue->textBoxLabel)
             return epilogue->textBoxLabel->gameObject();
+    for (QuizMinigame* quiz : Engine().FindComponents<QuizMinigame>())
+        if (quiz->IsActiveAndEnabled() && quiz->showingFeedback && quiz->textBox)
+            return quiz->textBox->gameObject();
     return nullptr;
 }
 

@@ -34,8 +34,8 @@ std::vector<const host::SceneObject*> TapTargets();
 // the main menu.
 bool GoesBack(const host::SceneObject& object);
 
-// The text box the player would tap to read on: an open text panel, or the epilogue's box while
-// lines remain. nullptr when no text waits to be read.
+// The text box the player would tap to read on: an open text panel, the epilogue's box while
+// lines remain, or a quiz's feedback box. nullptr when no text waits to be read.
 host::SceneObject* OpenTextBox();
 // The picture of an open image panel, which a tap closes; nullptr when none is open.
 host::SceneObject* OpenPicture();

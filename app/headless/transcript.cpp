@@ -15,15 +15,16 @@ namespace headless {
 void Transcript::Observe() {
     for (auto& [id, seen] : seen_) seen.stillThere = false;
     ForEachLiveComponent([this](host::Component& component) {
+        // A line being typed out is written once it is whole.
         if (const auto* panel = Exactly<TextDisplayPanel>(component)) {
-            Look(panel->label.get(), panel->open);
+            Look(panel->label.get(), panel->open && !panel->Typing());
         } else if (const auto* box = Exactly<SimpleTextBox>(component)) {
             // A box without a tween is always on screen.
-            Look(box->label.get(), !box->showTween || ShownBy(box->showTween));
+            Look(box->label.get(), (!box->showTween || ShownBy(box->showTween)) && !box->Typing());
         } else if (const auto* popup = Exactly<QuestStartedPopup>(component)) {
             Look(popup->label.get(), ShownBy(popup->tween));
         } else if (const auto* epilogue = Exactly<EpilogueScript>(component)) {
-            Look(epilogue->textBoxLabel.get(), true);
+            Look(epilogue->textBoxLabel.get(), !epilogue->Typing());
         }
     });
     std::erase_if(seen_, [](const auto& entry) { return !entry.second.stillThere; });

@@ -12,7 +12,8 @@ namespace headless {
 
 // What the player reads, as lines prefixed with the room: "[Bedroom] Orrin: Where is my charger?".
 // It watches the labels of the text panel, the simple text boxes, the quest popup and the epilogue
-// and writes a label's text each time it comes on screen or changes there.
+// and writes a label's text each time it comes on screen or changes there (a line being typed
+// out, once it is whole).
 class Transcript {
   public:
     explicit Transcript(std::ostream& out) : out_(out) {}

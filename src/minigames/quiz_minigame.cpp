@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/engine.h"
+#include "host/translation.h"
 #include "minigames/minigame_completion.h"
 #include "presentation/panel_parts.h"
 #include "rooms/main_menu_controller.h"
@@ -27,6 +28,13 @@ void SetLabel(const host::Ref<host::Text>& label, const std::string& text) {
     if (label) label->SetText(text);
 }
 
+// `text` in the game's language, ending as a sentence does.
+std::string Sentence(const std::string& text) {
+    std::string said = host::Translation::Translate(text);
+    if (!said.empty() && said.find_last_of(".?!") != said.size() - 1) said += '.';
+    return said;
+}
+
 }  // namespace
 
 void QuizMinigame::Start() {
@@ -37,6 +45,7 @@ void QuizMinigame::Start() {
     if (backButton) backButton->interactable = false;
     panel::SetVisible(submitButton, false);
     if (!mainMenuVersion) StoryTestResult::Begin();
+    if (howToLabel) voice_.Say(howToLabel->DisplayedText());
 }
 
 // ---- The quiz's buttons and toggles
@@ -82,6 +91,7 @@ void QuizMinigame::ClickedCancelSubmissionButton() { panel::Play(submitChickenbo
 
 void QuizMinigame::AdvanceFeedback() {
     if (!showingFeedback) return;
+    if (textBox && textBox->CompleteOnTap()) return;
     ++feedbackLineIndex;
     ShowFeedback();
 }
@@ -165,11 +175,23 @@ void QuizMinigame::ShowQuestion(bool review) {
         if (QuizAnswerToggle* toggle = answerToggles[position].get())
             ShowAnswer(*toggle, static_cast<int>(position), question, review);
     }
-    if (!review) return;
     const bool wrong = AnswerGiven(currentQuestion) != question.correctAnswerIndex;
-    if (!mainMenuVersion && wrong && !question.feedbackLines.empty()) return ShowFeedback();
+    // The feedback is said in place of the question, which the player has heard already.
+    if (review && !mainMenuVersion && wrong && !question.feedbackLines.empty()) return ShowFeedback();
     // A box left open by the question before must not explain this one.
-    HideFeedback();
+    if (review) HideFeedback();
+    voice_.Say(SpokenQuestion(question, shown));
+}
+
+std::string QuizMinigame::SpokenQuestion(const QuizQuestion& question, size_t shown) const {
+    std::string spoken = Sentence(question.questionText);
+    for (size_t position = 0; position < shown && position < question.answerTexts.size(); ++position) {
+        const QuizAnswerToggle* toggle = answerToggles[position].get();
+        // The letter as the toggle shows it.
+        if (toggle && toggle->label) spoken += ' ' + toggle->label->DisplayedText() + ':';
+        spoken += ' ' + Sentence(question.answerTexts[position]);
+    }
+    return spoken;
 }
 
 // The right answer goes by position, the player's by the toggle's index: the marks agree with the

@@ -10,6 +10,7 @@
 #include "host/ui/selectable.h"
 #include "minigames/quiz_answer_toggle.h"
 #include "minigames/quiz_question.h"
+#include "presentation/read_aloud_voice.h"
 #include "presentation/simple_text_box.h"
 #include "runtime/ui_tweener.h"
 
@@ -17,7 +18,8 @@
 // confirmation box, grading, a review pass with marks (and, in the story version, feedback lines
 // for wrong answers) and a final score page. The story version reports pass or fail to the room;
 // the practice version, opened from the main menu, awards its own achievements. It fades out
-// through the alpha tween beside it.
+// through the alpha tween beside it. With read aloud on, the cover's how-to and each question with
+// its answers are said as they come up.
 class QuizMinigame : public host::Component {
   public:
     std::vector<QuizQuestion> questions;
@@ -25,6 +27,8 @@ class QuizMinigame : public host::Component {
     std::vector<host::Ref<QuizAnswerToggle>> answerToggles;
     host::Ref<host::Image> questionImage;
     host::Ref<host::SceneObject> quizCoverObject;
+    // What the cover says about answering.
+    host::Ref<host::Text> howToLabel;
     // After the last question, before submitting.
     host::Ref<host::SceneObject> quizOverObject;
     host::Ref<host::SceneObject> finalGradePageObject;
@@ -70,6 +74,7 @@ class QuizMinigame : public host::Component {
         v("answerToggles", answerToggles);
         v("questionImage", questionImage);
         v("quizCoverObject", quizCoverObject);
+        v("howToLabel", howToLabel);
         v("quizOverObject", quizOverObject);
         v("finalGradePageObject", finalGradePageObject);
         v("reviewBanner", reviewBanner);
@@ -92,6 +97,7 @@ class QuizMinigame : public host::Component {
     }
 
     void Start() override;
+    void OnDestroy() override { voice_.Stop(); }
 
     // ---- The quiz's buttons and toggles.
     void ClickedQuizCover();
@@ -103,7 +109,8 @@ class QuizMinigame : public host::Component {
     void ClickedConfirmSubmissionButton();
     // Takes the confirmation box away without grading.
     void ClickedCancelSubmissionButton();
-    // The player tapped the feedback box: the next line, or the box closes after the last.
+    // The player tapped the feedback box: the rest of a line being typed, else the next line, or
+    // the box closes after the last.
     void AdvanceFeedback();
     // A hook for the toggles; nothing to do.
     void AnswerSelected();
@@ -128,6 +135,8 @@ class QuizMinigame : public host::Component {
     void GoBackQuestion();
     void ShowQuestion(bool review);
     void ShowAnswer(QuizAnswerToggle& toggle, int position, const QuizQuestion& question, bool review);
+    // "Question? A: answer. B: answer." in the game's language, for the first `shown` answers.
+    std::string SpokenQuestion(const QuizQuestion& question, size_t shown) const;
     void ShowFeedback();
     void HideFeedback();
     void ShowFinalGrade();
@@ -135,4 +144,6 @@ class QuizMinigame : public host::Component {
     void Grade();
     void ReportStoryResult(bool passed);
     void AwardPractice(bool perfect);
+
+    ReadAloudVoice voice_;
 };

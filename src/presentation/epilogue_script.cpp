@@ -25,7 +25,7 @@ void EpilogueScript::Start() {
     if (!currentDialogue || currentDialogue->lines.empty()) return ShowWayOut();
     currentDialogue->currentLine = 0;
     // The first line is shown as it is written.
-    if (textBoxLabel) textBoxLabel->SetText(currentDialogue->GetCurrentLine());
+    line_.Show(textBoxLabel, currentDialogue->GetCurrentLine());
     panel::ShowLineIcons(moreTextIcon, dialogueCompleteIcon, currentDialogue->IsMoreText());
     panel::SetVisible(tapToContinueLabel, true);
     panel::SetVisible(surveryButton, false);
@@ -33,6 +33,7 @@ void EpilogueScript::Start() {
 }
 
 void EpilogueScript::AdvanceDialogue() {
+    if (line_.CompleteOnTap()) return;
     panel::SetVisible(tapToContinueLabel, false);
     if (!currentDialogue || currentDialogue->Advance()) {
         // The last line stays on screen.
@@ -44,8 +45,8 @@ void EpilogueScript::AdvanceDialogue() {
         RevealButton(markup::Without(line, kShowButton));
         // A command line is never shown.
         AdvanceDialogue();
-    } else if (textBoxLabel) {
-        textBoxLabel->SetText(line);
+    } else {
+        line_.Show(textBoxLabel, line);
     }
     if (currentDialogue)
         panel::ShowLineIcons(moreTextIcon, dialogueCompleteIcon, currentDialogue->IsMoreText());

@@ -6,12 +6,14 @@
 #include "host/ref.h"
 #include "host/scene_object.h"
 #include "host/ui/graphic.h"
+#include "presentation/player_line.h"
 #include "story/dialogue.h"
 #include "story/dialogue_data.h"
 
 // The closing scene: the dialogue "epilogue" of quest "None", read one tap at a time in its own
-// text box. Its "showButton|survey" and "showButton|menu" lines reveal the survey and main-menu
-// buttons instead of being shown. Sends no quest triggers.
+// text box, typed out and read aloud as the story's lines are. Its "showButton|survey" and
+// "showButton|menu" lines reveal the survey and main-menu buttons instead of being shown. Sends no
+// quest triggers.
 class EpilogueScript : public host::Component {
   public:
     host::Ref<host::Text> textBoxLabel;
@@ -37,6 +39,9 @@ class EpilogueScript : public host::Component {
     }
 
     void Start() override;
+    void Update() override { line_.Update(); }
+    void OnDestroy() override { line_.Close(); }
+    bool Typing() const { return line_.Typing(); }
 
     // The player's tap on the text box.
     void AdvanceDialogue();
@@ -47,4 +52,6 @@ class EpilogueScript : public host::Component {
     // Without its dialogue the scene would hold the player forever: the way back is shown at once.
     void ShowWayOut();
     void RevealButton(const std::string& which);
+
+    PlayerLine line_;
 };

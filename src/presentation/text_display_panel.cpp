@@ -1,13 +1,10 @@
 #include "presentation/text_display_panel.h"
 
-#include "host/device/speech.h"
 #include "host/engine.h"
 #include "host/log.h"
-#include "host/time.h"
 #include "host/translation.h"
 #include "presentation/markup.h"
 #include "presentation/panel_parts.h"
-#include "runtime/player_settings.h"
 #include "story/object_state_changer.h"
 
 namespace {
@@ -44,7 +41,7 @@ void TextDisplayPanel::Start() {
     uiManager = host::FindObjectOfType<UIManager>();
 }
 
-void TextDisplayPanel::Update() { typewriter_.Advance(host::Time::deltaTime()); }
+void TextDisplayPanel::Update() { line_.Update(); }
 
 void TextDisplayPanel::ShowText(const std::string& text) {
     // Texts sent straight to the box are English, like the dialogue lines, which come translated.
@@ -83,14 +80,14 @@ void TextDisplayPanel::StartDialogue(const std::string& dialogueID) {
 void TextDisplayPanel::OnTap(bool overrideBlock) {
     if (!UIManager::AcceptTap(uiManager, overrideBlock)) return;
     if (!overrideBlock && !open) return;
-    if (!overrideBlock && typewriter_.Typing()) {
-        typewriter_.Finish();
-        return;
-    }
+    if (!overrideBlock && line_.CompleteOnTap()) return;
     // The tap belongs to this dialogue even if its trigger starts another one.
     const std::shared_ptr<Dialogue> walking = currentDialogue;
     const int startsBefore = dialogueStarts;
-    if (!walking || !walking->IsMoreText()) Hide();
+    if (!walking || !walking->IsMoreText()) {
+        line_.Close();
+        Hide();
+    }
     SendTrigger(kDialogClick);
     if (!walking) {
         panel::Raise(textBoxClosedEvent);
@@ -126,9 +123,7 @@ void TextDisplayPanel::ShowPlainText(const std::string& text) {
     const bool tapHint = markup::Has(text, kShowTapHint);
     panel::SetVisible(tapToContinueLabel, tapHint);
     const std::string line = tapHint ? markup::Without(text, kShowTapHint) : text;
-    typewriter_.Begin(label, line, runtime::PlayerSettings::TextSpeed());
-    if (runtime::PlayerSettings::ReadAloud())
-        host::Speech::backend().Say(line, host::Translation::Language());
+    line_.Show(label, line);
     panel::ShowLineIcons(moreTextIcon, dialogueCompleteIcon, false);
     Show();
 }
@@ -148,6 +143,7 @@ void TextDisplayPanel::FinishDialogue() {
 
 // The dialogue went away unfinished, so no "dialogueCompleted"; the player is done with the box.
 void TextDisplayPanel::CloseWithoutDialogue() {
+    line_.Close();
     Hide();
     if (imageDisplayPanel) imageDisplayPanel->Hide();
     panel::Raise(textBoxClosedEvent);

@@ -8,7 +8,7 @@
 #include "host/ui/graphic.h"
 #include "presentation/display_panel.h"
 #include "presentation/image_display_panel.h"
-#include "presentation/typewriter.h"
+#include "presentation/player_line.h"
 #include "presentation/ui_manager.h"
 #include "story/dialogue.h"
 #include "story/dialogue_data.h"
@@ -22,7 +22,8 @@
 //     setCharState|state                              the "Player" character's look; never shown
 //     showTapHint|                                    shows the text with the tap-to-continue hint
 //
-// A line is typed out at the player's text speed; a tap while it types only completes it.
+// A line is typed out at the player's text speed, a tap while it types only completing it, and
+// said aloud when they asked for that; the box closing ends what it was saying.
 // Every tap sends "dialogClick" (the automatic steps over command lines too), and a dialogue that
 // runs out sends "dialogueCompleted".
 class TextDisplayPanel : public DisplayPanel {
@@ -60,6 +61,7 @@ class TextDisplayPanel : public DisplayPanel {
 
     void Start() override;
     void Update() override;
+    bool Typing() const { return line_.Typing(); }
 
     // Shows `text`, or runs the command in it.
     void ShowText(const std::string& text);
@@ -79,5 +81,5 @@ class TextDisplayPanel : public DisplayPanel {
     void CloseWithoutDialogue();
     void SendTrigger(const std::string& trigger);
 
-    Typewriter typewriter_;
+    PlayerLine line_;
 };

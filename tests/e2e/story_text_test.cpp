@@ -233,13 +233,14 @@ std::string AmericanWordIn(const std::string& text) {
     return "";
 }
 
-// The texts of a content file that reach the screen: dialogue lines, labels, responses, feedback
-// and objectives; never ids, paths or triggers.
+// The texts of a content file that reach the screen or are read aloud: dialogue lines, labels,
+// responses, feedback, quiz questions and answers, and objectives; never ids, paths or triggers.
 void CollectShownTexts(const host::Json& node, bool shown, std::vector<std::string>& texts) {
     static const std::set<std::string> kShownKeys = {"lines",           "text",
                                                      "button0Response", "button1Response",
                                                      "button2Response", "button3Response",
                                                      "button4Response", "feedbackLines",
+                                                     "questionText",    "answerTexts",
                                                      "objective",       "questObjective"};
     if (node.is_string() && shown) texts.push_back(node.get<std::string>());
     if (node.is_array())

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "host/device/speech.h"
 #include "host/settings.h"
 #include "host/ui/graphic.h"
 #include "presentation/epilogue_script.h"
 #include "presentation_world.h"
 #include "rooms/scene_changer.h"
+#include "runtime/player_settings.h"
 #include "story/achievement_manager.h"
 
 using host::LogLevel;
@@ -95,6 +97,40 @@ TEST_F(EpilogueTest, TheEpilogueIsReadTapByTapAndItsCommandLinesRevealTheButtons
     EXPECT_EQ(Label(), "Bye.");
     EXPECT_EQ(Script().currentDialogue, nullptr);
     EXPECT_TRUE(Shown("MenuButton"));
+}
+
+TEST_F(EpilogueTest, EachLineIsTypedOutAndSaidATapCompletingIt) {
+    host::RecordingSpeech& speech = host::Speech::UseRecording();
+    runtime::PlayerSettings::SetTextSpeed(20);
+    runtime::PlayerSettings::SetReadAloud(true);
+    auto said = [&speech] {
+        Strings texts;
+        for (const host::RecordingSpeech::Said& line : speech.said()) texts.push_back(line.text);
+        return texts;
+    };
+    LoadEpilogue(R"(["The gate hums.", "showButton|menu", "Thanks for playing."])");
+
+    EXPECT_EQ(said(), Strings{"The gate hums."});
+    const size_t typed = Label().size();
+    EXPECT_LT(typed, 15u) << "typed out: " << Label();
+    Step(4, kFrame);
+    EXPECT_EQ(Label(), std::string("The gate hums.").substr(0, typed + 4)) << "twenty characters a second";
+    Tap("UI/TextBox");
+    EXPECT_EQ(Label(), "The gate hums.") << "a tap completes the line";
+    EXPECT_FALSE(Shown("MenuButton")) << "and goes no further";
+
+    Tap("UI/TextBox");
+    EXPECT_TRUE(Shown("MenuButton"));
+    EXPECT_EQ(said(), (Strings{"The gate hums.", "Thanks for playing."})) << "a command line is not said";
+    Step(40, kFrame);
+    EXPECT_EQ(Label(), "Thanks for playing.");
+    Tap("UI/TextBox");
+    EXPECT_EQ(Script().currentDialogue, nullptr) << "with nothing left to type, the tap finishes it";
+
+    const int stops = speech.stops();
+    Tap("UI/MenuButton");
+    Step(10, kFrame);
+    EXPECT_EQ(speech.stops(), stops + 1) << "leaving the epilogue ends its line";
 }
 
 TEST_F(EpilogueTest, CommandLinesAtTheEdges) {

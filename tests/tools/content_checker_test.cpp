@@ -384,4 +384,19 @@ TEST(ContentChecker, APlacedAdWithoutItsIdDefaultsOrManagerIsReported) {
     }
 }
 
+// The words of a quiz question, read aloud beside its picture, need their Spanish like any text.
+TEST(ContentChecker, AQuizQuestionOrAnswerWithoutSpanishIsReported) {
+    if (!std::filesystem::exists(std::string(ORRIN_CONTENT_DIR) + "/Prefabs/StoryQuiz.json"))
+        GTEST_SKIP() << "no shipped content yet";
+    for (const std::string text : {"How long is the bolt?", "3.5 cm"}) {
+        SCOPED_TRACE(text);
+        testsupport::TempDir dir;
+        std::filesystem::copy(ORRIN_CONTENT_DIR, dir.path(), std::filesystem::copy_options::recursive);
+        EditJson(dir.path(), "Texts/Spanish.json", [&](Json& c) { c["texts"].erase(text); });
+        const Result result = Check(dir.path());
+        EXPECT_EQ(result.code, 1);
+        EXPECT_TRUE(Reports(result, "Prefabs/StoryQuiz.json", "no Spanish for: " + text)) << result.output;
+    }
+}
+
 }  // namespace

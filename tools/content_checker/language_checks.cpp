@@ -96,8 +96,11 @@ void CheckObjectTexts(const Content& content, TextCheck& check) {
             check(file.file, *response);
     });
     content.ForEach<QuizMinigame>([&](const ObjectFile& file, const QuizMinigame& quiz) {
-        for (const QuizQuestion& question : quiz.questions)
+        for (const QuizQuestion& question : quiz.questions) {
+            check(file.file, question.questionText);
+            for (const std::string& answer : question.answerTexts) check(file.file, answer);
             for (const std::string& line : question.feedbackLines) check(file.file, line);
+        }
     });
     content.ForEach<RoomController>([&](const ObjectFile&, const RoomController& room) {
         if (!room.interactableStringsDict) return;

@@ -6,9 +6,14 @@ from dataclasses import dataclass, field
 
 import ui
 from jsonkit import asset, button, call, comp, fade, image, label, obj, rect, rgb, stretched
-from lang import L
+from lang import L, as_set
 
 LETTERS = "ABCD"
+
+
+def measure(amount, unit):
+    """An answer such as "3.5 cm": Spanish writes its decimals with a comma."""
+    return L(f"{amount} {unit}", f"{amount.replace('.', ',')} {unit}")
 
 
 @dataclass
@@ -58,7 +63,7 @@ STORY = [
               L("A has an open switch, B a gap in the wire, D no battery.",
                 "A tiene el interruptor abierto, B un corte en el cable, D no tiene pila.")]),
     Question(L("How long is the bolt?", "¿Cuánto mide el perno?"),
-             ["3.5 cm", "4 cm", "4.5 cm", "5 cm"], 2, "ruler",
+             [measure(amount, "cm") for amount in ("3.5", "4", "4.5", "5")], 2, "ruler",
              [L("A bolt is measured from under its head to the tip: four whole centimetres and a half.",
                 "Un perno se mide desde debajo de la cabeza hasta la punta: cuatro centímetros y medio.")]),
     Question(L("Two tanks are joined by a pipe at the bottom. Water is poured into the left one. What happens?",
@@ -117,7 +122,7 @@ PRACTICE = [
              [L("Point A", "Punto A"), L("Point B", "Punto B"), L("Point C", "Punto C"), L("Point D", "Punto D")], 3, "balance"),
     Question(L("A spring stretches 2 cm with 1 kg on it. How far does it stretch with 3 kg?",
                "Un resorte se estira 2 cm con 1 kg. ¿Cuánto se estira con 3 kg?"),
-             ["2 cm", "3 cm", "5 cm", "6 cm"], 3, "spring"),
+             [measure(amount, "cm") for amount in ("2", "3", "5", "6")], 3, "spring"),
     Question(L("An electrical fire starts in a socket. What must you never throw on it?",
                "Empieza un incendio eléctrico en un enchufe. ¿Qué no debes echarle nunca?"),
              [L("A fire blanket", "Una manta ignífuga"), L("Water", "Agua"), L("Dry powder", "Polvo químico seco"), L("Carbon dioxide", "Dióxido de carbono")], 1, "fire"),
@@ -184,8 +189,9 @@ def _quiz_call(operation):
 
 
 def quiz_template(spec):
-    questions = [{"questionImage": "Images/" + picture_name(spec, number), "correctAnswerIndex": q.correct,
-                  "feedbackLines": q.feedback, "numberOfAnswers": 4} for number, q in enumerate(spec.questions)]
+    questions = [{"questionImage": "Images/" + picture_name(spec, number), "questionText": q.text,
+                  "answerTexts": q.answers, "correctAnswerIndex": q.correct, "feedbackLines": q.feedback,
+                  "numberOfAnswers": 4} for number, q in enumerate(spec.questions)]
     closing = call(ROOT, "GameEventRaiser", "RaiseEvent") if spec.story else _quiz_call("DestroyMe")
     components = [
         ui.canvas(ui.ORDER_QUIZ), comp("CanvasGroup", {"alpha": 0}), fade(0, 1, 0.3, enabled=True),
@@ -197,6 +203,7 @@ def quiz_template(spec):
             "answerToggles": [{"object": f"{ROOT}/Answer{i}", "component": "QuizAnswerToggle"} for i in range(4)],
             "questionImage": {"object": ROOT + "/Picture", "component": "Image"},
             "quizCoverObject": {"object": ROOT + "/Cover"},
+            "howToLabel": {"object": ROOT + "/Cover/About", "component": "Text"},
             "quizOverObject": {"object": ROOT + "/Over"},
             "finalGradePageObject": {"object": ROOT + "/Final"},
             "reviewBanner": {"object": ROOT + "/Review"},
@@ -245,7 +252,8 @@ def quiz_template(spec):
                          button(_quiz_call("AdvanceFeedback")),
                          comp("SimpleTextBox", {"label": {"object": ROOT + "/Feedback/Label", "component": "Text"},
                                                 "showTween": {"object": ROOT + "/Feedback", "component": "TweenAlpha"}})],
-            [label("Label", "", -70, 0, 1000, 70, 20, ui.INK),
+            # Typed out in the game's language by the box.
+            [as_set(label("Label", "", -70, 0, 1000, 70, 20, ui.INK)),
              label("Hint", L("Tap to read on or close", "Toca para seguir o cerrar"), 515, 0, 130, 60, 16, ui.INK)]),
         # Modal: its dimmed layer catches every tap behind the question.
         obj("Box", [stretched(), *ui.hidden_group(), fade(0, 1, 0.2), image(color=rgb("#0b0e14", 0.6))], [

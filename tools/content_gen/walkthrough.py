@@ -82,8 +82,8 @@ def quiz(questions, wrong=None):
         steps += [tap(f"{ROOT}/Answer{answer}"), tap(f"{ROOT}/Next")]
     steps += [tap(f"{ROOT}/Submit"), tap(f"{ROOT}/Box/Confirm")]
     for number, question in enumerate(questions):
-        if number == wrong:
-            steps += [tap(f"{ROOT}/Feedback") for _ in question.feedback]
+        if number == wrong and question.feedback:
+            steps.append(advance())
         steps.append(tap(f"{ROOT}/Next"))
     steps.append(tap(f"{ROOT}/Final/Close"))
     return steps
