@@ -1,5 +1,6 @@
 #include "host/device/browser.h"
 
+#include "host/ascii_text.h"
 #include "host/device/notice.h"
 #include "host/log.h"
 
@@ -13,13 +14,7 @@ std::unique_ptr<BrowserBackend>& Current() {
 }
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (size_t i = 0; i < prefix.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != prefix[i]) return false;
-    }
-    return true;
+    return AsciiLower(text.substr(0, prefix.size())) == prefix;
 }
 
 // What the player reads. An address on screen goes without its query, where tokens travel.
