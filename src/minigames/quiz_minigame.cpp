@@ -28,11 +28,23 @@ void SetLabel(const host::Ref<host::Text>& label, const std::string& text) {
     if (label) label->SetText(text);
 }
 
+std::string EndedAsSentence(std::string text) {
+    if (!text.empty() && text.find_last_of(".?!") != text.size() - 1) text += '.';
+    return text;
+}
+
 // `text` in the game's language, ending as a sentence does.
-std::string Sentence(const std::string& text) {
-    std::string said = host::Translation::Translate(text);
-    if (!said.empty() && said.find_last_of(".?!") != said.size() - 1) said += '.';
-    return said;
+std::string Sentence(const std::string& text) { return EndedAsSentence(host::Translation::Translate(text)); }
+
+// Every label the page shows, in order, as sentences.
+std::string SpokenPage(const host::SceneObject* page) {
+    std::string spoken;
+    if (!page) return spoken;
+    for (const host::Text* label : page->GetComponentsInChildren<host::Text>()) {
+        const std::string said = EndedAsSentence(label->DisplayedText());
+        if (!said.empty()) spoken += (spoken.empty() ? "" : " ") + said;
+    }
+    return spoken;
 }
 
 }  // namespace
@@ -70,6 +82,7 @@ void QuizMinigame::ClickedNextButton() {
     SetLabel(questionCountLabel, "");
     panel::SetVisible(quizOverObject, true);
     panel::SetVisible(submitButton, true);
+    voice_.Say(SpokenPage(quizOverObject.get()));
 }
 
 void QuizMinigame::ClickedBackButton() {
@@ -80,7 +93,10 @@ void QuizMinigame::ClickedBackButton() {
     ShowQuestion(quizFinished);
 }
 
-void QuizMinigame::ClickedSubmitButton() { panel::Play(submitChickenboxTween, true); }
+void QuizMinigame::ClickedSubmitButton() {
+    panel::Play(submitChickenboxTween, true);
+    if (submitChickenboxTween) voice_.Say(SpokenPage(submitChickenboxTween->gameObject()));
+}
 
 void QuizMinigame::ClickedConfirmSubmissionButton() {
     Grade();
@@ -241,6 +257,7 @@ void QuizMinigame::ShowFinalGrade() {
     }
     panel::SetVisible(reviewBanner, false);
     panel::SetVisible(finalGradePageObject, true);
+    voice_.Say(SpokenPage(finalGradePageObject.get()));
 }
 
 // ---- Grading

@@ -18,8 +18,8 @@
 // confirmation box, grading, a review pass with marks (and, in the story version, feedback lines
 // for wrong answers) and a final score page. The story version reports pass or fail to the room;
 // the practice version, opened from the main menu, awards its own achievements. It fades out
-// through the alpha tween beside it. With read aloud on, the cover's how-to and each question with
-// its answers are said as they come up.
+// through the alpha tween beside it. With read aloud on, the cover's how-to, each question with its
+// answers, the all-answered page, the submit box and the score page are said as they come up.
 class QuizMinigame : public host::Component {
   public:
     std::vector<QuizQuestion> questions;

@@ -105,11 +105,16 @@ TEST_F(ReadAloudTest, ClosingTheQuizEndsWhatItWasSaying) {
     const size_t questions = Quiz()->questions.size();
     Tap("Quiz/Cover");
     for (size_t q = 0; q < questions; ++q) Tap("Quiz/Next");
+    EXPECT_EQ(LastSaid(), "ALL ANSWERED. " + Shown("Quiz/Over/Label"));
     Tap("Quiz/Submit");
+    EXPECT_EQ(LastSaid(), "SUBMIT. Submit your answers? You cannot change them afterwards. SUBMIT. NOT YET.");
     Tap("Quiz/Box/Confirm");
     for (size_t q = 1; q < questions; ++q) Tap("Quiz/Next");
     EXPECT_TRUE(LastSaid().starts_with("How many millimetres are there in 3 centimetres?")) << LastSaid();
     Tap("Quiz/Next");
+    EXPECT_EQ(LastSaid(),
+              "YOUR SCORE. 0/" + std::to_string(questions) + ". NOW TRY FOR A PERFECT SCORE. CONTINUE.")
+        << "the score page";
     const int stops = speech->stops();
     Tap("Quiz/Final/Close");
     ASSERT_TRUE(player().StepUntil([&] { return Quiz() == nullptr; }));
