@@ -69,12 +69,28 @@ bool CrowdsItsButton(const host::Text& label, const host::TextBlock& block) {
     return left < box.x + margin - 0.5f || right > box.x + box.width - margin + 0.5f;
 }
 
+// What is wrong with how `label` is laid out, or nullptr.
+const char* FaultOf(const host::Text& label, const host::TextBlock& block) {
+    if (!block.fits) return " overflows at ";
+    if (block.wordsBroken) return " breaks a word at ";
+    if (CrowdsItsButton(label, block)) return " crowds its button at ";
+    return nullptr;
+}
+
+// A desktop's 1280x720 window; a phone; a 640x360 window on a desktop's screen, where the controls
+// take their larger forms and the text its smallest size.
+enum class ScreenKind { Desktop, Phone, SmallWindow };
+
+void Use(ScreenKind screen) {
+    if (screen == ScreenKind::Phone) UsePhoneScreen();
+    if (screen == ScreenKind::SmallWindow) host::Screen::SetResolution(640, 360);
+}
+
 // In each of the game's languages, at each text size, on each screen.
-class LabelFitTest : public GameTest, public testing::WithParamInterface<std::tuple<int, bool, bool>> {
+class LabelFitTest : public GameTest, public testing::WithParamInterface<std::tuple<int, bool, ScreenKind>> {
   protected:
     static int Language() { return std::get<0>(GetParam()); }
     static bool LargeText() { return std::get<1>(GetParam()); }
-    static bool OnAPhone() { return std::get<2>(GetParam()); }
 
     void TearDown() override {
         host::Translation::SetLanguage(host::Translation::kEnglish);
@@ -88,16 +104,13 @@ TEST_P(LabelFitTest, NoLabelOnTheWalkthroughOverflowsItsRectangle) {
     StartGame();
     host::Translation::SetLanguage(Language());
     runtime::PlayerSettings::SetLargeText(LargeText());
-    if (OnAPhone()) UsePhoneScreen();
+    Use(std::get<2>(GetParam()));
     std::set<std::string> overflowing;
     auto look = [&] {
         for (const host::Text* label : game().engine().FindComponents<host::Text>()) {
             if (!OnScreen(*label)) continue;
             const host::TextBlock& block = label->Layout();
-            const char* fault = !block.fits                      ? " overflows at "
-                                : CrowdsItsButton(*label, block) ? " crowds its button at "
-                                                                 : nullptr;
-            if (fault)
+            if (const char* fault = FaultOf(*label, block))
                 overflowing.insert(label->gameObject()->Path() + fault + std::to_string(block.fontSize) +
                                    ": " + label->DisplayedText());
         }
@@ -119,16 +132,21 @@ TEST_P(LabelFitTest, NoLabelOnTheWalkthroughOverflowsItsRectangle) {
     EXPECT_TRUE(overflowing.empty()) << list;
 }
 
-INSTANTIATE_TEST_SUITE_P(LanguagesSizesAndScreens, LabelFitTest,
-                         testing::Combine(testing::Values(host::Translation::kEnglish,
-                                                          host::Translation::kSpanish),
-                                          testing::Bool(), testing::Bool()),
-                         [](const testing::TestParamInfo<std::tuple<int, bool, bool>>& info) {
-                             const bool spanish = std::get<0>(info.param) == host::Translation::kSpanish;
-                             return std::string(spanish ? "Spanish" : "English") +
-                                    (std::get<1>(info.param) ? "Large" : "") +
-                                    (std::get<2>(info.param) ? "OnAPhone" : "OnADesktop");
-                         });
+using Case = std::tuple<int, bool, ScreenKind>;
+
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+    static const char* const kScreens[] = {"OnADesktop", "OnAPhone", "InASmallWindow"};
+    const bool spanish = std::get<0>(info.param) == host::Translation::kSpanish;
+    return std::string(spanish ? "Spanish" : "English") + (std::get<1>(info.param) ? "Large" : "") +
+           kScreens[static_cast<int>(std::get<2>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LanguagesSizesAndScreens, LabelFitTest,
+    testing::Combine(testing::Values(host::Translation::kEnglish, host::Translation::kSpanish),
+                     testing::Bool(),
+                     testing::Values(ScreenKind::Desktop, ScreenKind::Phone, ScreenKind::SmallWindow)),
+    CaseName);
 
 }  // namespace
 }  // namespace e2etest
