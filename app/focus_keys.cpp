@@ -114,7 +114,10 @@ void MoveFocus(FocusMove move) {
 
 bool TapFocused() {
     const host::SceneObject* focused = FocusedTarget();
-    return focused && host::Input::TapObject(focused->Path());
+    if (!focused) return false;
+    // Left and Right work a slider; a tap in its middle would only throw its value away.
+    if (focused->GetComponent<host::Slider>()) return true;
+    return host::Input::TapObject(focused->Path());
 }
 
 }  // namespace window_keys

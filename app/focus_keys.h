@@ -8,7 +8,8 @@
 namespace window_keys {
 
 void MoveFocus(host::FocusMove move);
-// Taps the focused target when it can still be tapped; whether it did.
+// Taps the focused target when it can still be tapped, but a slider, which only keeps the key;
+// whether it took the key.
 bool TapFocused();
 
 }  // namespace window_keys

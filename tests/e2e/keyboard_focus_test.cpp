@@ -89,6 +89,9 @@ TEST_F(KeyboardFocusTest, LeftAndRightWorkAFocusedSliderUpAndDownLeaveIt) {
     window_keys::MoveFocus(FocusMove::Left);
     EXPECT_EQ(runtime::PlayerSettings::MusicVolume(), 50);
     EXPECT_EQ(Focused(), slider);
+    window_keys::Advance();
+    player().Frame();
+    EXPECT_EQ(runtime::PlayerSettings::MusicVolume(), 50) << "Enter leaves it where it is";
     window_keys::MoveFocus(FocusMove::Down);
     EXPECT_EQ(Focused(), "MenuUI/SettingsPanel/EffectsSlider");
 
