@@ -8,6 +8,7 @@
 #include "headless/game_state.h"
 #include "host/input/focus.h"
 #include "host/input/input.h"
+#include "host/ui/slider.h"
 
 namespace window_keys {
 namespace {
@@ -68,9 +69,30 @@ size_t Nearest(const std::vector<Target>& targets, size_t from, FocusMove move) 
     return best;
 }
 
+// The focused target while it can still be tapped; the focus is dropped once it cannot.
+const host::SceneObject* FocusedTarget() {
+    const host::SceneObject* focused = host::Focus::Current();
+    if (!focused) return nullptr;
+    const std::vector<const host::SceneObject*> targets = headless::TapTargets();
+    if (std::find(targets.begin(), targets.end(), focused) != targets.end()) return focused;
+    host::Focus::Clear();
+    return nullptr;
+}
+
+// Left and Right work a focused slider rather than leave it; whether they did.
+bool NudgeFocusedSlider(FocusMove move) {
+    if (move != FocusMove::Left && move != FocusMove::Right) return false;
+    const host::SceneObject* focused = FocusedTarget();
+    host::Slider* slider = focused ? focused->GetComponent<host::Slider>() : nullptr;
+    if (!slider) return false;
+    slider->Nudge(move == FocusMove::Right ? 1 : -1);
+    return true;
+}
+
 }  // namespace
 
 void MoveFocus(FocusMove move) {
+    if (NudgeFocusedSlider(move)) return;
     const std::vector<Target> targets = InReadingOrder();
     if (targets.empty()) return host::Focus::Clear();
     const auto found = std::find_if(targets.begin(), targets.end(),
@@ -91,13 +113,10 @@ void MoveFocus(FocusMove move) {
 }
 
 bool TapFocused() {
-    const host::SceneObject* focused = host::Focus::Current();
+    const host::SceneObject* focused = FocusedTarget();
     if (!focused) return false;
-    const std::vector<const host::SceneObject*> targets = headless::TapTargets();
-    if (std::find(targets.begin(), targets.end(), focused) == targets.end()) {
-        host::Focus::Clear();
-        return false;
-    }
+    // Left and Right work a slider; a tap in its middle would only throw its value away.
+    if (focused->GetComponent<host::Slider>()) return true;
     return host::Input::TapObject(focused->Path());
 }
 

@@ -6,6 +6,7 @@
 #include "headless/game_state.h"
 #include "host/device/screen.h"
 #include "host/engine.h"
+#include "host/input/focus.h"
 #include "host/input/input.h"
 #include "host/ui/graphic.h"
 #include "host/ui/input_field.h"
@@ -45,7 +46,7 @@ bool Player::StepUntil(const std::function<bool()>& done, float seconds) {
     return done();
 }
 
-std::optional<std::string> Player::Tap(const std::string& path) {
+std::optional<std::string> Player::WaitUntilTappable(const std::string& path) {
     std::optional<std::string> why;
     std::optional<std::string> stuck;
     auto ready = [&] {
@@ -56,8 +57,22 @@ std::optional<std::string> Player::Tap(const std::string& path) {
         return !why;
     };
     if (!StepUntil(ready)) return why;
-    if (stuck) return stuck;
+    return stuck;
+}
+
+std::optional<std::string> Player::Tap(const std::string& path) {
+    if (auto stuck = WaitUntilTappable(path)) return stuck;
     host::Input::TapObject(path);
+    Deliver();
+    return std::nullopt;
+}
+
+std::optional<std::string> Player::TapAcross(const std::string& path, float across) {
+    if (auto stuck = WaitUntilTappable(path)) return stuck;
+    const host::SceneObject* object = game_.engine().FindObject(path);
+    const std::optional<host::Rect> box = object ? host::Focus::ScreenBox(*object) : std::nullopt;
+    if (!box) return kNoObject;
+    host::Input::QueueTap({box->x + box->width * across, box->y + box->height / 2});
     Deliver();
     return std::nullopt;
 }

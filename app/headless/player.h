@@ -39,6 +39,9 @@ class Player {
     // Waits until the object at `path` is active and can be tapped, then taps it. What the platform
     // overlay put over the game since the last tap is taken away first.
     std::optional<std::string> Tap(const std::string& path);
+    // Taps the object at `path` as Tap does, but `across` of the way along it from its left edge
+    // (0 to 1), halfway up: where a person sets a slider.
+    std::optional<std::string> TapAcross(const std::string& path, float across);
     // Taps the object at `path` if it comes up within `seconds`; a question that is asked only
     // sometimes (replacing a saved game) is answered, and the run goes on either way.
     std::optional<std::string> TapIfShown(const std::string& path, float seconds);
@@ -60,6 +63,8 @@ class Player {
     OverlayPlayer& overlay() { return overlay_; }
 
   private:
+    // Steps until the object at `path` can be tapped; nothing once it can, else why not.
+    std::optional<std::string> WaitUntilTappable(const std::string& path);
     // Counts the tap just queued and steps the frame that delivers it.
     void Deliver();
 

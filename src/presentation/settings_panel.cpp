@@ -1,6 +1,7 @@
 #include "presentation/settings_panel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string>
 
@@ -27,11 +28,12 @@ size_t SpeedIndex(int speed) {
                : static_cast<size_t>(found - std::begin(PlayerSettings::kTextSpeeds));
 }
 
-void ShowVolume(const host::Ref<host::RectTransform>& fill, const host::Ref<host::Text>& label, float width,
-                int percent) {
-    if (fill) fill->sizeDelta.x = width * static_cast<float>(percent) / 100;
+void ShowVolume(const host::Ref<host::Slider>& slider, const host::Ref<host::Text>& label, int percent) {
+    if (slider) slider->SetValueWithoutNotify(static_cast<float>(percent) / SettingsPanel::kVolumeStep);
     if (label) label->SetText(std::to_string(percent) + "%");
 }
+
+int Percent(float steps) { return static_cast<int>(std::lround(steps)) * SettingsPanel::kVolumeStep; }
 
 void SetText(const host::Ref<host::Text>& label, const char* english) {
     if (label) label->SetText(english);
@@ -54,14 +56,14 @@ void SettingsPanel::Hide() {
     if (showTween) showTween->PlayReverse();
 }
 
-void SettingsPanel::ChangeMusic(int step) {
-    PlayerSettings::SetMusicVolume(PlayerSettings::MusicVolume() + step);
+void SettingsPanel::SetMusicVolume(float steps) {
+    PlayerSettings::SetMusicVolume(Percent(steps));
     VolumesChanged();
     Refresh();
 }
 
-void SettingsPanel::ChangeEffects(int step) {
-    PlayerSettings::SetEffectsVolume(PlayerSettings::EffectsVolume() + step);
+void SettingsPanel::SetEffectsVolume(float steps) {
+    PlayerSettings::SetEffectsVolume(Percent(steps));
     VolumesChanged();
     Refresh();
 }
@@ -97,8 +99,8 @@ void SettingsPanel::ToggleReadAloud() {
 }
 
 void SettingsPanel::Refresh() {
-    ShowVolume(musicFill, musicLabel, fillWidth, PlayerSettings::MusicVolume());
-    ShowVolume(effectsFill, effectsLabel, fillWidth, PlayerSettings::EffectsVolume());
+    ShowVolume(musicSlider, musicLabel, PlayerSettings::MusicVolume());
+    ShowVolume(effectsSlider, effectsLabel, PlayerSettings::EffectsVolume());
     SetText(textSpeedLabel, kSpeedNames[SpeedIndex(PlayerSettings::TextSpeed())]);
     SetText(textSizeLabel, PlayerSettings::LargeText() ? "Large" : "Standard");
     SetText(motionLabel, PlayerSettings::ReduceMotion() ? "Reduced" : "Full");

@@ -3,7 +3,7 @@
 #include "host/component.h"
 #include "host/ref.h"
 #include "host/ui/graphic.h"
-#include "host/ui/rect_transform.h"
+#include "host/ui/slider.h"
 #include "runtime/ui_tweener.h"
 #include "story/game_events.h"
 
@@ -11,13 +11,13 @@
 // motion, the language and reading aloud. Each change is stored and takes effect at once.
 class SettingsPanel : public host::Component {
   public:
+    // The volume sliders go in steps of this many percent.
     static constexpr int kVolumeStep = 10;
 
     host::Ref<UITweener> showTween;
-    // The volume bars' fills, as wide as fillWidth at 100%.
-    host::Ref<host::RectTransform> musicFill;
-    host::Ref<host::RectTransform> effectsFill;
-    float fillWidth = 100;
+    // In steps, from none to 100%.
+    host::Ref<host::Slider> musicSlider;
+    host::Ref<host::Slider> effectsSlider;
     host::Ref<host::Text> musicLabel;
     host::Ref<host::Text> effectsLabel;
     host::Ref<host::Text> textSpeedLabel;
@@ -31,9 +31,8 @@ class SettingsPanel : public host::Component {
     template <class V>
     void Fields(V& v) {
         v("showTween", showTween);
-        v("musicFill", musicFill);
-        v("effectsFill", effectsFill);
-        v("fillWidth", fillWidth);
+        v("musicSlider", musicSlider);
+        v("effectsSlider", effectsSlider);
         v("musicLabel", musicLabel);
         v("effectsLabel", effectsLabel);
         v("textSpeedLabel", textSpeedLabel);
@@ -48,10 +47,9 @@ class SettingsPanel : public host::Component {
 
     void Show();
     void Hide();
-    void LowerMusic() { ChangeMusic(-kVolumeStep); }
-    void RaiseMusic() { ChangeMusic(kVolumeStep); }
-    void LowerEffects() { ChangeEffects(-kVolumeStep); }
-    void RaiseEffects() { ChangeEffects(kVolumeStep); }
+    // From the sliders, in steps.
+    void SetMusicVolume(float steps);
+    void SetEffectsVolume(float steps);
     // Instant, then slow to fast, then instant again.
     void NextTextSpeed();
     void ToggleTextSize();
@@ -64,6 +62,4 @@ class SettingsPanel : public host::Component {
 
   private:
     bool open_ = false;
-    void ChangeMusic(int step);
-    void ChangeEffects(int step);
 };

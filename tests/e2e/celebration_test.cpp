@@ -61,7 +61,7 @@ TEST_F(CelebrationTest, TheMusicLoopsOnceForTheWholeRunAtThePlayersVolume) {
     ASSERT_FALSE(player().Advance());
     ASSERT_FALSE(player().Tap("RoomUI/MenuButton"));
     ASSERT_FALSE(player().Tap("Settings/RoomMenu/Box/Settings"));
-    ASSERT_FALSE(player().Tap("Settings/SettingsPanel/MusicRaise"));
+    ASSERT_FALSE(player().TapAcross("Settings/SettingsPanel/MusicSlider", 0.5f));
     const auto music = std::find_if(audio->plays().begin(), audio->plays().end(),
                                     [](const auto& play) { return play.clip == "Sounds/music"; });
     ASSERT_NE(music, audio->plays().end());

@@ -8,6 +8,7 @@
 #include "headless/game_state.h"
 #include "host/input/focus.h"
 #include "presentation/settings_panel.h"
+#include "runtime/player_settings.h"
 #include "window_keys.h"
 
 // Keyboard play over the shipped menu: Tab walks every tap target once round, the arrows go to
@@ -74,6 +75,31 @@ TEST_F(KeyboardFocusTest, EnterTapsTheFocusedTargetAndEscapeClosesWhatItOpened) 
     ASSERT_TRUE(settings && settings->open());
     window_keys::Close();
     EXPECT_FALSE(settings->open());
+}
+
+TEST_F(KeyboardFocusTest, LeftAndRightWorkAFocusedSliderUpAndDownLeaveIt) {
+    ASSERT_TRUE(TabTo("MenuUI/Settings"));
+    window_keys::Advance();
+    player().Wait(0.5f);
+    const std::string slider = "MenuUI/SettingsPanel/MusicSlider";
+    ASSERT_TRUE(TabTo(slider));
+    window_keys::MoveFocus(FocusMove::Right);
+    window_keys::MoveFocus(FocusMove::Right);
+    EXPECT_EQ(runtime::PlayerSettings::MusicVolume(), 60);
+    window_keys::MoveFocus(FocusMove::Left);
+    EXPECT_EQ(runtime::PlayerSettings::MusicVolume(), 50);
+    EXPECT_EQ(Focused(), slider);
+    window_keys::Advance();
+    player().Frame();
+    EXPECT_EQ(runtime::PlayerSettings::MusicVolume(), 50) << "Enter leaves it where it is";
+    window_keys::MoveFocus(FocusMove::Down);
+    EXPECT_EQ(Focused(), "MenuUI/SettingsPanel/EffectsSlider");
+
+    window_keys::Close();
+    player().Wait(0.5f);
+    window_keys::MoveFocus(FocusMove::Left);
+    EXPECT_EQ(runtime::PlayerSettings::EffectsVolume(), runtime::PlayerSettings::kDefaultEffectsVolume)
+        << "a slider out of sight is left alone";
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "e2e/game_fixture.h"
+#include "e2e/phone_screen.h"
+#include "headless/game_state.h"
+#include "host/input/focus.h"
 #include "host/ui/canvas_group.h"
 #include "host/ui/graphic.h"
 #include "host/ui/rect_transform.h"
@@ -103,6 +106,24 @@ TEST_F(MenuPanelsTest, AchievementRowsKeepNameAndDescriptionApartAndClearOfTheBu
             EXPECT_TRUE(label->Layout().fits) << label->text;
         }
     }
+}
+
+TEST_F(MenuPanelsTest, TheCornerGearsLieClearOfEverythingThatCanBeTappedOnADesktopAndAPhone) {
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "on a phone" : "on a desktop");
+        if (phone) UsePhoneScreen();
+        // Until the menu has faded in, nothing can be tapped.
+        player().Wait(1);
+        const host::Rect gears = Where("MenuUI/Gears");
+        const std::vector<const host::SceneObject*> targets = headless::TapTargets();
+        EXPECT_GT(targets.size(), 8u);
+        for (const host::SceneObject* target : targets) {
+            const auto box = host::Focus::ScreenBox(*target);
+            ASSERT_TRUE(box) << target->Path();
+            EXPECT_FALSE(Overlap(*box, gears)) << target->Path();
+        }
+    }
+    host::Screen::Reset();
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include "e2e/game_fixture.h"
 #include "headless/game_state.h"
+#include "host/device/audio_backend.h"
 #include "host/device/speech.h"
+#include "host/input/input.h"
 #include "host/translation.h"
 #include "host/ui/graphic.h"
 #include "host/ui/rect_transform.h"
@@ -36,14 +38,14 @@ class SettingsWindowTest : public GameTest {
         host::Translation::SetLanguage(host::Translation::kEnglish);
     }
 
+    host::Rect ScreenRect(const std::string& path) {
+        const host::SceneObject* object = game().engine().FindObject(path);
+        return object ? host::PlacementOf(*object).world() : host::Rect{};
+    }
     std::string Shown(const std::string& path) {
         const host::SceneObject* object = game().engine().FindObject(path);
         const host::Text* label = object ? object->GetComponent<host::Text>() : nullptr;
         return label ? label->DisplayedText() : "(no label at " + path + ")";
-    }
-    float Width(const std::string& path) {
-        const host::SceneObject* object = game().engine().FindObject(path);
-        return object ? object->GetComponent<host::RectTransform>()->sizeDelta.x : -1;
     }
 };
 
@@ -59,9 +61,10 @@ TEST_F(SettingsWindowTest, EachControlOfTheMenusWindowIsStoredAndShownAtOnce) {
     ASSERT_FALSE(player().Tap("MenuUI/Settings"));
     EXPECT_EQ(Shown(panel + "MusicValue"), "40%");
     EXPECT_EQ(Shown(panel + "TextSpeed/Label"), "Instant");
+    ASSERT_FALSE(player().TapAcross(panel + "MusicSlider", 0.5f));
+    EXPECT_EQ(PlayerSettings::MusicVolume(), 50);
+    EXPECT_EQ(Shown(panel + "MusicValue"), "50%");
     const ControlCase cases[] = {
-        {"MusicRaise", [] { return PlayerSettings::MusicVolume() == 50; }, "MusicValue", "50%"},
-        {"EffectsLower", [] { return PlayerSettings::EffectsVolume() == 90; }, "EffectsValue", "90%"},
         {"TextSpeed", [] { return PlayerSettings::TextSpeed() == PlayerSettings::kTextSpeeds[1]; },
          "TextSpeed/Label", "Slow"},
         {"TextSize", [] { return host::Text::sizeScale == PlayerSettings::kLargeTextScale; },
@@ -77,7 +80,6 @@ TEST_F(SettingsWindowTest, EachControlOfTheMenusWindowIsStoredAndShownAtOnce) {
         EXPECT_TRUE(c.applied());
         EXPECT_EQ(Shown(panel + c.valueLabel), c.shown);
     }
-    EXPECT_FLOAT_EQ(Width(panel + "MusicBar/Fill"), Width(panel + "MusicBar") / 2);
     EXPECT_EQ(Shown("MenuUI/NewGame/Label"), "NUEVA PARTIDA") << "the menu follows the language at once";
     EXPECT_EQ(Shown(panel + "TextSpeed/Label"), "Lenta");
 
@@ -88,13 +90,44 @@ TEST_F(SettingsWindowTest, EachControlOfTheMenusWindowIsStoredAndShownAtOnce) {
     EXPECT_EQ(PlayerSettings::MusicVolume(), 50);
 }
 
-TEST_F(SettingsWindowTest, VolumesStayWithinNoneAndFull) {
+TEST_F(SettingsWindowTest, AVolumeSliderGoesWhereItIsTappedOrDraggedInTensAndIsHeardAtOnce) {
+    host::RecordingAudio& audio = host::Audio::UseRecording();
+    StartGame();
+    ASSERT_FALSE(player().ExpectScene("MainMenu"));
     ASSERT_FALSE(player().Tap("MenuUI/Settings"));
-    for (int i = 0; i < 12; ++i) ASSERT_FALSE(player().Tap("MenuUI/SettingsPanel/EffectsRaise"));
-    EXPECT_EQ(PlayerSettings::EffectsVolume(), 100);
-    for (int i = 0; i < 12; ++i) ASSERT_FALSE(player().Tap("MenuUI/SettingsPanel/MusicLower"));
-    EXPECT_EQ(PlayerSettings::MusicVolume(), 0);
-    EXPECT_EQ(Width("MenuUI/SettingsPanel/MusicBar/Fill"), 0);
+    const std::string slider = "MenuUI/SettingsPanel/EffectsSlider";
+    struct {
+        float across;
+        int percent;
+    } const taps[] = {{0, 0}, {0.34f, 30}, {0.36f, 40}, {1, 100}};
+    for (const auto& tap : taps) {
+        SCOPED_TRACE(tap.across);
+        ASSERT_FALSE(player().TapAcross(slider, tap.across));
+        EXPECT_EQ(PlayerSettings::EffectsVolume(), tap.percent);
+        EXPECT_EQ(Shown("MenuUI/SettingsPanel/EffectsValue"), std::to_string(tap.percent) + "%");
+    }
+
+    const host::Rect track = ScreenRect(slider);
+    const float y = track.y + track.height / 2;
+    auto drag = [&](host::DragPhase phase, float x) {
+        host::Input::QueueDrag(phase, {x, y});
+        player().Frame();
+    };
+    drag(host::DragPhase::Begin, track.x + track.width / 2);
+    EXPECT_EQ(PlayerSettings::EffectsVolume(), 50) << "from where the drag began";
+    drag(host::DragPhase::Move, track.x - 200);
+    EXPECT_EQ(PlayerSettings::EffectsVolume(), 0) << "past the end, no further than it";
+    drag(host::DragPhase::Move, track.x + track.width * 0.68f);
+    drag(host::DragPhase::End, track.x + track.width * 0.72f);
+    EXPECT_EQ(PlayerSettings::EffectsVolume(), 70);
+    const host::Rect handle = ScreenRect(slider + "/Handle"), fill = ScreenRect(slider + "/Fill");
+    EXPECT_NEAR(handle.x + handle.width / 2, track.x + track.width * 0.7f, 0.5f);
+    EXPECT_NEAR(fill.x + fill.width, track.x + track.width * 0.7f, 0.5f);
+
+    ASSERT_FALSE(player().Tap("MenuUI/SettingsPanel/Close"));
+    ASSERT_FALSE(audio.plays().empty());
+    EXPECT_EQ(audio.plays().back().clip, "Sounds/click");
+    EXPECT_FLOAT_EQ(audio.plays().back().volume, 0.7f) << "the next sound is at the new volume";
 }
 
 TEST_F(SettingsWindowTest, ATypedLineCompletesOnATapAndTheNextTapGoesOn) {
@@ -148,7 +181,7 @@ TEST_F(SettingsWindowTest, TheRoomsMenuLeadsToTheSameWindowOverTheRoom) {
     ASSERT_FALSE(player().Tap("Settings/RoomMenu/Box/Settings"));
     auto* settings = game().engine().FindComponent<SettingsPanel>();
     ASSERT_TRUE(settings && settings->open());
-    ASSERT_FALSE(player().Tap("Settings/SettingsPanel/MusicLower"));
+    ASSERT_FALSE(player().TapAcross("Settings/SettingsPanel/MusicSlider", 0.3f));
     EXPECT_EQ(PlayerSettings::MusicVolume(), 30);
     ASSERT_FALSE(player().Tap("Settings/SettingsPanel/Close"));
     EXPECT_FALSE(settings->open());

@@ -106,11 +106,25 @@ TEST_F(TextLayoutTest, BestFitTakesTheLargestSizeThatFits) {
         EXPECT_LE(block.height, c.height);
         if (block.fontSize < 40) {
             const TextBlock larger = host::WrapText(*font, words, block.fontSize + 1, c.width);
-            EXPECT_TRUE(!larger.fits || larger.height > c.height)
+            EXPECT_TRUE(!larger.fits || larger.wordsBroken || larger.height > c.height)
                 << "size " << block.fontSize + 1 << " fits too";
         }
     }
     EXPECT_EQ(host::FitText(*font, words, 40, 8, 2000, 200).fontSize, 40) << "what fits keeps its size";
+}
+
+TEST_F(TextLayoutTest, BestFitShrinksAWordRatherThanBreakItWhereASmallerSizeKeepsItWhole) {
+    const int width = Width("ACHIEVEMENTS", 20);
+    const TextBlock broken = host::WrapText(*font, "ACHIEVEMENTS", 30, width);
+    ASSERT_EQ(broken.lines.size(), 2u);
+    EXPECT_TRUE(broken.wordsBroken);
+    const TextBlock block = host::FitText(*font, "ACHIEVEMENTS", 30, 12, width, 200);
+    EXPECT_EQ(block.fontSize, 20);
+    EXPECT_THAT(block.lines, ElementsAre("ACHIEVEMENTS"));
+    EXPECT_FALSE(block.wordsBroken);
+    const TextBlock narrow = host::FitText(*font, "ACHIEVEMENTS", 30, 12, Width("ACHIEVEMENTS", 8), 200);
+    EXPECT_EQ(narrow.fontSize, 12) << "too long at every size: the smallest, broken";
+    EXPECT_TRUE(narrow.wordsBroken);
 }
 
 TEST_F(TextLayoutTest, BestFitStopsAtTheSmallestSizeAndSaysItOverflows) {

@@ -34,6 +34,7 @@ ALSO_MEASURED = (
     "AudioManager/MuteButton",
     "QuorbitOverlay/QuorbitButtonSlot/QuorbitButton",
 )
+MUSIC_SLIDER = "MenuUI/SettingsPanel/MusicSlider"
 STAGE = Path(__file__).resolve().parents[2] / "app" / "web" / "shell" / "stage.py"
 
 server: GameServer | None = None
@@ -117,6 +118,23 @@ class Touch(PageTest):
                 await self.shot_in_room(page, f"{device.name}-kitchen")
                 self.assertEqual(await player.scene(), "Kitchen")
                 self.assertNoUncaughtError(page)
+
+    async def test_a_finger_dragged_along_a_volume_slider_carries_its_handle(self):
+        page = await self.open(PHONE)
+        player = TouchPlayer(page, SHOTS / "slider-stuck.png")
+        await player.tap("MenuUI/Settings")
+        slider = json.dumps(MUSIC_SLIDER)
+        await page.wait_for(f"orrin.ready({slider}) === null", LOAD_SECONDS, "the settings window")
+        track = await page.evaluate(f"orrin.rect({slider})")
+        y = track["y"] + track["h"] / 2
+        # From the middle to nine tenths of the way, each move past a tap's slop.
+        await page.drag([[(track["x"] + track["w"] * (0.5 + 0.05 * i), y) for i in range(9)]])
+        handle = f"orrin.where({json.dumps(MUSIC_SLIDER + '/Handle')})"
+        there = track["x"] + track["w"] * 0.9
+        moved = await page.poll(f"{handle} && Math.abs({handle}.x - {there}) < 1.5", 5)
+        await self.shot(page, "phone-settings-slider")
+        self.assertTrue(moved, f"the handle is at {await page.evaluate(handle)}, not at x {there}")
+        self.assertNoUncaughtError(page)
 
     async def test_touch_drags_and_pinches_move_nothing_of_the_page(self):
         page = await self.open(PHONE)

@@ -29,7 +29,7 @@ def _answer(root, index, tool):
     ], [
         obj("Icon", [rect(0, 22, 150, 90), image(f"Images/Tools/{tool}", raycast=False)]),
         # One line on the card's light band: a long name shrinks rather than wraps past it.
-        label("Name", TOOLS[tool], 0, -50, 170, 30, 19, ui.INK, fit=ui.SMALLEST_TEXT),
+        label("Name", TOOLS[tool], 0, -50, 200 - 2 * ui.BUTTON_MARGIN, 30, 19, ui.INK, fit=ui.SMALLEST_TEXT),
         _mark("Right", "check"), _mark("Wrong", "cross"),
     ])
 

@@ -13,23 +13,35 @@ VALUES = [
 ]
 
 ROW_Y = [172, 113, 54, -5, -64, -123, -182]
-BAR_WIDTH = 170
+# The volume sliders' tracks: from the choices' left edge to the percentages, in tens.
+SLIDER_X, SLIDER_WIDTH = 112, 256
+VOLUME_STEPS = 10
 
 
 def _name(name, words, y):
     return label(name, words, -195, y, 290, 50, 22, ui.INK, 3, fit=ui.SMALLEST_TEXT)
 
 
-def _volume_row(path, name, words, y, lower, raise_):
-    panel = lambda operation: [call(path, "SettingsPanel", operation)]  # noqa: E731
-    fill = comp("RectTransform", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5],
-                                  "sizeDelta": [0, 28]})
+def _bar(right, h):
+    """A bar `h` high along the track, from its left end to `right` of its length."""
+    return comp("RectTransform", {"anchorMin": [0, 0.5], "anchorMax": [right, 0.5], "sizeDelta": [0, h]})
+
+
+def _volume_row(path, name, words, y, operation):
+    slider = f"{path}/{name}Slider"
+    part = lambda child: {"object": f"{slider}/{child}", "component": "RectTransform"}  # noqa: E731
     return [
         _name(name + "Name", words, y),
-        ui.ui_button(name + "Lower", "-", -20, y, 56, 50, panel(lower), size=28),
-        obj(name + "Bar", [rect(105, y, BAR_WIDTH, 28), image(ui.UI + "bar_bg", raycast=False)],
-            [obj("Fill", [fill, image(ui.UI + "bar_fill", raycast=False)])]),
-        ui.ui_button(name + "Raise", "+", 230, y, 56, 50, panel(raise_), size=28),
+        # As tall as a button, for a finger; the handle, over either end, still takes it.
+        obj(name + "Slider", [rect(SLIDER_X, y, SLIDER_WIDTH, 50), image(color=ui.CLEAR), comp("Slider", {
+            "maxValue": VOLUME_STEPS, "wholeNumbers": True, "fillRect": part("Fill"), "handleRect": part("Handle"),
+            "onValueChanged": [call(path, "SettingsPanel", operation)]})], [
+            obj("Track", [_bar(1, 28), image(ui.UI + "bar_bg", raycast=False)]),
+            # The slider moves the fill's right end and the handle to the value.
+            obj("Fill", [_bar(0, 28), image(ui.UI + "bar_fill", raycast=False)]),
+            obj("Handle", [comp("RectTransform", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "sizeDelta": [32, 44]}),
+                           image(ui.UI + "slider_handle")]),
+        ]),
         as_set(label(name + "Value", "", 310, y, 80, 40, 20, ui.INK, fit=ui.SMALLEST_TEXT)),
     ]
 
@@ -49,9 +61,8 @@ def settings_panel(path):
         stretched(), ui.own_order(ui.ORDER_SETTINGS), *ui.hidden_group(), fade(0, 1, 0.2), image(color=ui.DIM),
         comp("SettingsPanel", {
             "showTween": {"object": path, "component": "TweenAlpha"},
-            "musicFill": child("MusicBar/Fill", "RectTransform"),
-            "effectsFill": child("EffectsBar/Fill", "RectTransform"),
-            "fillWidth": BAR_WIDTH,
+            "musicSlider": child("MusicSlider", "Slider"),
+            "effectsSlider": child("EffectsSlider", "Slider"),
             "musicLabel": child("MusicValue"),
             "effectsLabel": child("EffectsValue"),
             "textSpeedLabel": child("TextSpeed/Label"),
@@ -64,9 +75,8 @@ def settings_panel(path):
     ], [
         obj("Box", [rect(0, 0, 760, 620), image(ui.UI + "panel", raycast=False)]),
         label("Title", L("SETTINGS", "AJUSTES"), 0, 266, 600, 40, 26, ui.BAND_INK),
-        *_volume_row(path, "Music", L("Music", "Música"), ROW_Y[0], "LowerMusic", "RaiseMusic"),
-        *_volume_row(path, "Effects", L("Sound effects", "Efectos de sonido"), ROW_Y[1], "LowerEffects",
-                     "RaiseEffects"),
+        *_volume_row(path, "Music", L("Music", "Música"), ROW_Y[0], "SetMusicVolume"),
+        *_volume_row(path, "Effects", L("Sound effects", "Efectos de sonido"), ROW_Y[1], "SetEffectsVolume"),
         *_choice_row(path, "TextSpeed", L("Text speed", "Velocidad del texto"), ROW_Y[2], "NextTextSpeed"),
         *_choice_row(path, "TextSize", L("Text size", "Tamaño del texto"), ROW_Y[3], "ToggleTextSize"),
         *_choice_row(path, "Motion", L("Motion", "Movimiento"), ROW_Y[4], "ToggleReduceMotion"),

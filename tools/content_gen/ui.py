@@ -53,10 +53,17 @@ PHONE_TAP = 76
 SMALLEST_TEXT = 12
 
 
+# How far a button's words keep from its left and right edges, clear of the picture's rim and
+# corners, and from its top and bottom.
+BUTTON_MARGIN = 16
+BUTTON_MARGIN_Y = 8
+
+
 def ui_button(name, words, x, y, w, h, calls, size=22, picture="button", active=True, extra=()):
     return obj(name, [rect(x, y, w, h), image(UI + picture), button(*calls), *extra],
-               # Kept off the picture's rim, so that words shrink onto one line before they wrap.
-               [label("Label", words, 0, 0, w - 16, h - 16, size, INK, fit=SMALLEST_TEXT)], active=active)
+               # Words shrink onto one line before they wrap, and never grow into the margin.
+               [label("Label", words, 0, 0, w - 2 * BUTTON_MARGIN, h - 2 * BUTTON_MARGIN_Y, size, INK,
+                      fit=SMALLEST_TEXT)], active=active)
 
 
 def _rect_of(node):

@@ -6,6 +6,7 @@
 
 #include "host/engine.h"
 #include "host/input/collider.h"
+#include "host/input/drag_target.h"
 #include "host/input/world_raycast.h"
 #include "host/log.h"
 #include "host/ui/canvas.h"
@@ -13,7 +14,6 @@
 #include "host/ui/input_field.h"
 #include "host/ui/raycast.h"
 #include "host/ui/rect_transform.h"
-#include "host/ui/scroll_rect.h"
 #include "host/ui/selectable.h"
 
 namespace host {
@@ -32,7 +32,8 @@ struct InputEvent {
 
 struct InputState {
     std::vector<InputEvent> queue;
-    Ref<ScrollRect> dragTarget;
+    // The component taking the drag under way, a DragTarget.
+    Ref<Component> dragTarget;
 };
 
 InputState& State() {
@@ -67,29 +68,36 @@ void DeliverTap(Vector2 screen) {
     if (InputField* editing = InputField::Focused(); editing && editing != control)
         editing->DeactivateInputField();
     if (hit) {
-        if (control) control->Click();
+        if (control) control->Tap(screen);
         return;
     }
     if (Collider* world = RaycastWorld(screen)) TapRelease(*world->gameObject());
 }
 
+// The drag target that `component` is while it is live.
+DragTarget* LiveDragTarget(Component* component) {
+    return component && component->IsActiveAndEnabled() ? dynamic_cast<DragTarget*>(component) : nullptr;
+}
+
 void DeliverDrag(DragPhase phase, Vector2 screen) {
-    Ref<ScrollRect>& target = State().dragTarget;
+    Ref<Component>& taking = State().dragTarget;
     if (phase == DragPhase::Begin) {
-        if (target && target->IsActiveAndEnabled()) target->OnEndDrag(screen);
+        if (DragTarget* unfinished = LiveDragTarget(taking.get())) unfinished->OnEndDrag(screen);
         Graphic* hit = RaycastUi(screen);
-        target =
-            hit ? FirstLiveUpwards<ScrollRect>(*hit->gameObject(), [](const ScrollRect&) { return true; })
-                : nullptr;
-        if (target) target->OnBeginDrag(screen);
+        auto takesDrags = [](Component& component) {
+            return dynamic_cast<DragTarget*>(&component) != nullptr;
+        };
+        taking = hit ? FirstLiveUpwards<Component>(*hit->gameObject(), takesDrags) : nullptr;
+        if (DragTarget* target = LiveDragTarget(taking.get())) target->OnBeginDrag(screen);
         return;
     }
-    if (!target || !target->IsActiveAndEnabled()) return;
+    DragTarget* target = LiveDragTarget(taking.get());
+    if (!target) return;
     if (phase == DragPhase::Move) {
         target->OnDrag(screen);
     } else {
         target->OnEndDrag(screen);
-        target = nullptr;
+        taking = nullptr;
     }
 }
 

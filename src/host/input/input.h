@@ -24,12 +24,12 @@ class SceneObject;
 // camera, one screen pixel is one world unit and the screen's lower left corner is the origin.
 //
 // Delivery. UI first: the top-most graphic that catches taps there (ui/raycast.h) takes the tap;
-// the first live button or toggle on its object or above it gets the click, which acts only when
-// that control is interactable, and the tap ends at the UI either way. Otherwise the world: the
-// front-most live collider there (lowest world z, then later in hierarchy order) takes it, and
-// every live component on its object gets OnTapRelease(). A drag that begins on the UI goes to
-// the first live ScrollRect on or above the graphic under its start; its moves and its end go to
-// that same view.
+// the first live control that answers taps (a button, toggle, input field or slider) on its object
+// or above it gets the tap, which acts only when that control is interactable, and the tap ends at
+// the UI either way. Otherwise the world: the front-most live collider there (lowest world z, then
+// later in hierarchy order) takes it, and every live component on its object gets OnTapRelease().
+// A drag that begins on the UI goes to the first live DragTarget (a slider, a scroll view) on or
+// above the graphic under its start; its moves and its end go to that same one.
 //
 // Typing. Text and edit keys go to the input field being edited (ui/input_field.h), if any; a tap
 // that lands anywhere but on that field ends its edit first. Taps, drags, text and keys are

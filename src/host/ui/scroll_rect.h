@@ -3,6 +3,7 @@
 #include "host/component.h"
 #include "host/event.h"
 #include "host/input/drag_phase.h"
+#include "host/input/drag_target.h"
 #include "host/math.h"
 #include "host/ref.h"
 #include "host/ui/rect_transform.h"
@@ -14,7 +15,7 @@ namespace host {
 // part of the speed left after one second). Content never leaves the viewport's edges: it stops
 // at them, and its speed on that axis with it. Positions and velocity are in the units of the
 // content's anchoredPosition; normalizedPosition is 0 at the left/bottom end, 1 at the right/top.
-class ScrollRect : public Component {
+class ScrollRect : public Component, public DragTarget {
   public:
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;
@@ -41,10 +42,9 @@ class ScrollRect : public Component {
     Vector2 normalizedPosition() const;
     void SetNormalizedPosition(Vector2 position);
 
-    // Drags in screen pixels, from the input phase.
-    void OnBeginDrag(Vector2 screen);
-    void OnDrag(Vector2 screen);
-    void OnEndDrag(Vector2 screen);
+    void OnBeginDrag(Vector2 screen) override;
+    void OnDrag(Vector2 screen) override;
+    void OnEndDrag(Vector2 screen) override;
     bool dragging() const { return dragging_; }
 
     void Update() override;

@@ -2,6 +2,7 @@
 
 #include "host/callbacks.h"
 #include "host/component.h"
+#include "host/math.h"
 
 namespace host {
 
@@ -13,10 +14,13 @@ class Selectable : public Component {
 
     bool IsInteractable() const;
 
-    // Buttons and toggles answer a click; a tap on any other control goes on to its parents.
+    // Buttons, toggles, input fields and sliders answer a tap; a tap on any other control goes on
+    // to its parents.
     virtual bool AnswersClicks() const { return false; }
     // The player's click; does nothing unless the control takes input.
     virtual void Click() {}
+    // A tap at `screen` (screen pixels): a click, for a control that does not care where.
+    virtual void Tap(Vector2 /*screen*/) { Click(); }
 };
 
 // Runs onClick when clicked.

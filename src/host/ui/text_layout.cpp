@@ -34,6 +34,7 @@ class LineBreaker {
     }
 
     std::vector<std::string> lines;
+    bool wordsBroken = false;
 
   private:
     bool Fits(const std::string& line) const { return wrap_ <= 0 || font_.Width(line, size_) <= wrap_; }
@@ -49,6 +50,7 @@ class LineBreaker {
                 cut = next;
             }
             if (cut >= line.size()) break;
+            wordsBroken = true;
             Push(line.substr(0, cut));
             line.erase(0, cut);
         }
@@ -93,6 +95,7 @@ TextBlock WrapText(Font& font, std::string_view text, int fontSize, int wrapWidt
     TextBlock block;
     block.fontSize = fontSize;
     block.lines = std::move(breaker.lines);
+    block.wordsBroken = breaker.wordsBroken;
     for (const std::string& line : block.lines)
         block.width = std::max(block.width, font.Width(line, fontSize));
     block.height = static_cast<int>(block.lines.size()) * font.LineSkip(fontSize);
@@ -104,7 +107,7 @@ TextBlock FitText(Font& font, std::string_view text, int largest, int smallest, 
     smallest = std::max(1, std::min(smallest, largest));
     for (int size = largest; size > smallest; --size) {
         TextBlock block = WrapText(font, text, size, width);
-        if (block.fits && block.height <= height) return block;
+        if (block.fits && !block.wordsBroken && block.height <= height) return block;
     }
     TextBlock block = WrapText(font, text, smallest, width);
     block.fits = block.fits && block.height <= height;

@@ -16,6 +16,8 @@ struct TextBlock {
     int height = 0;  // every line's skip
     // Whether the block lies within the box it was laid out for.
     bool fits = true;
+    // Whether a word wider than a whole line was broken across lines.
+    bool wordsBroken = false;
 };
 
 // `text` at `fontSize`, one line per line break, unmeasured: for when no font can be read.
@@ -26,8 +28,9 @@ TextBlock UnmeasuredText(std::string_view text, int fontSize);
 // The spaces at a break are dropped.
 TextBlock WrapText(Font& font, std::string_view text, int fontSize, int wrapWidth);
 
-// The block at the largest size from `largest` down to `smallest` that fits `width` x `height`,
-// lines wrapped at `width`; the one at `smallest` (fits false) when none does.
+// The block at the largest size from `largest` down to `smallest` that fits `width` x `height`
+// with its words whole, lines wrapped at `width`; the one at `smallest` (fits false when it does
+// not fit) when none does.
 TextBlock FitText(Font& font, std::string_view text, int largest, int smallest, int width, int height);
 
 }  // namespace host

@@ -195,8 +195,13 @@ def menu_background(s):
         orrin(s, DRESSED, "grin", "hips")
     with s.group(400, 520, 1.3):
         sprocket(s)
-    # In the corner below the buttons, clear of them.
-    for x, y, r, teeth, color in [(1236, 694, 60, 12, C["amber"]), (1140, 712, 38, 9, C["teal"])]:
+
+
+@draws("Menu/gears", 90, 184)
+def menu_gears(s):
+    """Two gears in the menu's lower right corner, beside the column of buttons, the larger one cut
+    by the screen's edges."""
+    for x, y, r, teeth, color in [(62, 164, 48, 11, C["amber"]), (30, 100, 28, 8, C["teal"])]:
         gear(s, x, y, r, teeth, color)
 
 

@@ -134,6 +134,13 @@ def bar_fill(s):
     s.rect(12, 6, s.width - 24, 5, shade(C["teal"], 1.4), 2, stroke=None)
 
 
+@draws("UI/slider_handle", 32, 44)
+def slider_handle(s):
+    s.rect(3, 3, s.width - 6, s.height - 6, C["amber"], 9, width=4)
+    for x in (12, 20):
+        s.line([(x, 14), (x, 30)], stroke=shade(C["amber"], 0.6), width=2)
+
+
 def _speaker(s):
     s.rect(2, 2, s.width - 4, s.height - 4, PAPER, 14, width=3)
     s.poly([(12, 22), (20, 22), (30, 13), (30, 43), (20, 34), (12, 34)], C["navy"], width=2)
