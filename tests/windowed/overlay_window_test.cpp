@@ -261,6 +261,9 @@ TEST_F(OverlayWindowTest, InSpanishTheButtonsOfARowShareOneSizeAndFitTheirBoxes)
         {[&] { manager->SignInPrompt_SignInButton_OnTap(); },
          "overlay-sign-in-es.png",
          {"SignInPanel/SignInButton"}},
+        {[&] { manager->EmailSentSuccessfully(); },
+         "overlay-certificate-sent-es.png",
+         {"EmailCertificateNotification/OkButton"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.shot);
