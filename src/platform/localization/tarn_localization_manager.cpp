@@ -21,9 +21,6 @@ void TarnLocalizationManager::Awake() {
         return;
     }
     GetAllTextObjects();
-    // The overlay speaks the game's one language, chosen at start-up from the stored setting or,
-    // on a first start, the device's language.
-    _shownLanguage = static_cast<Language>(host::Translation::Language());
     LoadLocalizedText(kLocalizationFile);
 }
 
@@ -38,7 +35,6 @@ void TarnLocalizationManager::SetGameLanguage(int currentLanguage) {
         host::Log::Warning("Unknown language: " + std::to_string(currentLanguage));
         return;
     }
-    if (instance) instance->_shownLanguage = static_cast<Language>(currentLanguage);
     // The story follows: its labels at once, its dialogue from the next line.
     host::Translation::SetLanguage(currentLanguage);
     SetAllTextObjects();

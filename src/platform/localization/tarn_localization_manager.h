@@ -6,6 +6,7 @@
 
 #include "host/component.h"
 #include "host/ref.h"
+#include "host/translation.h"
 #include "platform/localization/language.h"
 #include "platform/localization/localization_data.h"
 
@@ -34,7 +35,7 @@ class TarnLocalizationManager : public host::Component {
     void Start() override { SetAllTextObjects(); }
 
     std::string GetLocalizedValue(const std::string& key) const {
-        return GetLocalizedValue(key, _shownLanguage);
+        return GetLocalizedValue(key, GameLanguage());
     }
     // The text of `key` in `language`, whichever is shown.
     std::string GetLocalizedValue(const std::string& key, Language language) const;
@@ -45,13 +46,13 @@ class TarnLocalizationManager : public host::Component {
     void LoadLocalizedText(const std::string& fileName);
     bool GetIsReady() const { return isReady; }
 
-    Language GameLanguage() const { return _shownLanguage; }
-    void GameLanguage(Language language) { _shownLanguage = language; }
+    // The game's one language, chosen at start-up from the stored setting or, on a first start,
+    // the device's language.
+    Language GameLanguage() const { return static_cast<Language>(host::Translation::Language()); }
+    void GameLanguage(Language language) { SetGameLanguage(static_cast<int>(language)); }
 
   private:
     void AddItems(const std::vector<LocalizationItem>& items);
-
-    Language _shownLanguage = Language::ENGLISH;
 };
 
 }  // namespace Corvane::Quorbit
