@@ -43,7 +43,10 @@ bool Browser::Open(std::string_view address, std::string_view shown) {
     if (!AllowWebAddress(address)) return false;
     const std::string visible(shown.empty() ? address.substr(0, address.find_first_of("?#")) : shown);
     const bool opened = backend().OpenShowing(std::string(address), visible);
-    opened ? Notice::Show(kOpening) : Notice::Show(kCannotOpen, visible);
+    if (opened)
+        Notice::Show(kOpening);
+    else
+        Notice::Show(kCannotOpen, visible);
     return opened;
 }
 
