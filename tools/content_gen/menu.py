@@ -202,7 +202,7 @@ def epilogue_scene():
                 ui.tap_to_continue(),
             ]),
             # Stacked in the sky between Orrin and the house, clear of both and of the gate.
-            ui.on_phone(ui.ui_button("SurveyButton", L("TELL US WHAT YOU THINK", "DINOS QUÉ TE PARECIÓ"), 125, 210, 280, 60,
+            ui.on_phone(ui.ui_button("SurveyButton", L("TELL US WHAT YOU THINK", "DANOS TU OPINIÓN"), 125, 210, 280, 60,
                                      [call("Epilogue", "EpilogueScript", "LaunchSurvery"),
                                       call(card, "EndingCard", "Refresh")], size=17), 125, 236, 300, 80),
             # Mailed by the platform, so it needs an account; the overlay decides.
