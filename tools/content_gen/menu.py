@@ -116,7 +116,8 @@ def main_menu_scene():
         # Under CONTINUE, which covers it once there is a save: without one the slot shows the
         # button as unavailable rather than a hole in the column.
         ui.on_phone(obj("NoSavedGame", [rect(380, 95, 330, 58), image(ui.UI + "button"), button(interactable=False)],
-                        [label("Label", L("CONTINUE", "CONTINUAR"), 0, 0, 314, 50, 24, ui.INK, fit=ui.SMALLEST_TEXT)]),
+                        [label("Label", L("CONTINUE", "CONTINUAR"), 0, 0, *ui.words_size(330, 58), 24, ui.INK,
+                               fit=ui.SMALLEST_TEXT)]),
                     *_phone_slot(1)),
         _menu_button("Continue", L("CONTINUE", "CONTINUAR"), 1, "ContinueGame"),
         _menu_button("PracticeQuiz", L("PRACTICE QUIZ", "CUESTIONARIO DE PRÁCTICA"), 2, "ShowPracticeQuiz"),
