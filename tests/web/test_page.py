@@ -440,6 +440,12 @@ class ReadAloud(PageTest):
         self.assertEqual(spoken[-2:], [{"cancelled": True}, last], "the line before was not cut short")
 
 
+SETTINGS_CONTROLS = ("MusicSlider", "EffectsSlider", "TextSpeed", "TextSize", "Motion", "Language", "ReadAloud", "Close")
+ROOM_MENU = "Settings/RoomMenu/Box/"
+ROOM_MENU_BUTTONS = ("Settings", "MainMenu", "Back")
+WINDOW_SECONDS = 5
+
+
 class TapTargets(PageTest):
     async def test_every_tap_target_on_a_phone_is_at_least_40_css_px_on_its_short_side(self):
         page = await self.open(PHONE)
@@ -455,6 +461,42 @@ class TapTargets(PageTest):
         print("\ntap targets on an 844x390 phone:\n" + "\n".join(lines), file=sys.stderr)
         small = [t.path for t in smallest.values() if t.short_side < SHORTEST_SIDE]
         self.assertEqual(small, [], f"under {SHORTEST_SIDE} CSS px on the short side")
+
+    async def test_the_settings_window_and_the_rooms_menu_take_a_finger_on_a_phone_and_a_tablet(self):
+        for device in (PHONE, TABLET):
+            with self.subTest(device.name):
+                measured = await self.settings_targets(device)
+                lines = [f"{t.short_side:6.1f}  {t.width:6.1f} x {t.height:6.1f}  {t.path}" for t in measured]
+                print(f"\nsettings tap targets on the {device.name}:\n" + "\n".join(lines), file=sys.stderr)
+                self.assertEqual(len(measured), 2 * len(SETTINGS_CONTROLS) + len(ROOM_MENU_BUTTONS))
+                small = [t.path for t in measured if t.short_side < SHORTEST_SIDE]
+                self.assertEqual(small, [], f"under {SHORTEST_SIDE} CSS px on the short side")
+
+    async def settings_targets(self, device: Device) -> list:
+        """The settings window's controls from the menu, the room's MENU box's and the window's
+        again from a room, on a fresh `device`."""
+        await self.fresh_browser()
+        page = await self.open(device)
+        player = TouchPlayer(page, SHOTS / f"settings-taps-{device.name}-stuck.png")
+        await player.tap(MENU_SETTINGS)
+        measured = await self.measure_all(player, [MENU_PANEL + name for name in SETTINGS_CONTROLS])
+        await self.shot(page, f"{device.name}-settings")
+        await player.tap(MENU_PANEL + "Close")
+        await player.play(steps_between(walkthrough(CONTENT), NEW_GAME, "Bedroom"))
+        await player.advance()
+        await player.tap(ROOM_SETTINGS[0])
+        measured += await self.measure_all(player, [ROOM_MENU + name for name in ROOM_MENU_BUTTONS])
+        await self.shot(page, f"{device.name}-room-menu")
+        await player.tap(ROOM_SETTINGS[1])
+        measured += await self.measure_all(player, [ROOM_PANEL + name for name in SETTINGS_CONTROLS])
+        await self.shot(page, f"{device.name}-room-settings")
+        return measured
+
+    async def measure_all(self, player, paths: list[str]) -> list:
+        """Each of `paths` once the window they are in takes taps; fails when one never does."""
+        ready = f"{json.dumps(paths)}.every(p => orrin.ready(p) === null)"
+        await player.page.wait_for(ready, WINDOW_SECONDS, f"{paths[0]} and the rest of its window")
+        return await player.measure(paths)
 
 
 if __name__ == "__main__":

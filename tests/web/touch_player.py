@@ -135,18 +135,22 @@ class TouchPlayer:
                     await self.page.screenshot(self.stuck_shot)
                 raise Stuck(f"step {number} {json.dumps(step)}: {error}") from error
 
+    async def measure(self, paths) -> list[Target]:
+        """Those of `paths` that would take a tap now, as they are on the page."""
+        found = await self.page.evaluate(
+            f"{json.dumps(list(paths))}.filter(p => orrin.ready(p) === null).map(p => [p, orrin.rect(p)]).filter(e => e[1])"
+        )
+        scene = await self.scene()
+        return [Target(path, scene, box["w"], box["h"]) for path, box in found]
+
     async def measure_watched(self):
         if not self.watched:
             return
-        found = await self.page.evaluate(
-            f"{json.dumps(list(self.watched))}.filter(p => orrin.ready(p) === null).map(p => [p, orrin.rect(p)]).filter(e => e[1])"
-        )
-        scene = await self.scene()
+        found = await self.measure(self.watched)
         # A target is measured at rest: one still growing in (the platform button's clip scales it
         # from 0.6) counts once two steps in a row see it the same size.
-        seen, self.last_seen = self.last_seen, {path: (box["w"], box["h"]) for path, box in found}
-        self.targets += [Target(path, scene, box["w"], box["h"]) for path, box in found
-                         if seen.get(path) == (box["w"], box["h"])]
+        seen, self.last_seen = self.last_seen, {t.path: (t.width, t.height) for t in found}
+        self.targets += [t for t in found if seen.get(t.path) == (t.width, t.height)]
 
     async def step(self, step: dict):
         if "tap" in step:

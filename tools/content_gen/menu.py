@@ -108,7 +108,8 @@ def main_menu_scene():
         obj("Background", [stretched(), image("Images/Menu/background", raycast=False)]),
         # Right of the column of buttons on a desktop, below it on a phone.
         obj("Gears", [rect(595, -268, 90, 184), image("Images/Menu/gears", raycast=False)]),
-        label("Title", L("ORRIN'S APARTMENT", "EL APARTAMENTO DE ORRIN"), 330, 285, 560, 70, 40, ui.INK, fit=28),
+        # Clear of the mute button in the corner, in its larger form too.
+        label("Title", L("ORRIN'S APARTMENT", "EL APARTAMENTO DE ORRIN"), 290, 285, 480, 70, 40, ui.INK, fit=28),
         label("Subtitle", L("Fix it. Find it. Get the job.", "Repáralo. Encuéntralo. Consigue el trabajo."),
               360, 235, 560, 36, 22, rgb("#1d6fa3")),
         _menu_button("NewGame", L("NEW GAME", "NUEVA PARTIDA"), 0, None,
@@ -116,7 +117,8 @@ def main_menu_scene():
         # Under CONTINUE, which covers it once there is a save: without one the slot shows the
         # button as unavailable rather than a hole in the column.
         ui.on_phone(obj("NoSavedGame", [rect(380, 95, 330, 58), image(ui.UI + "button"), button(interactable=False)],
-                        [label("Label", L("CONTINUE", "CONTINUAR"), 0, 0, 314, 50, 24, ui.INK, fit=ui.SMALLEST_TEXT)]),
+                        [label("Label", L("CONTINUE", "CONTINUAR"), 0, 0, *ui.words_size(330, 58), 24, ui.INK,
+                               fit=ui.SMALLEST_TEXT)]),
                     *_phone_slot(1)),
         _menu_button("Continue", L("CONTINUE", "CONTINUAR"), 1, "ContinueGame"),
         _menu_button("PracticeQuiz", L("PRACTICE QUIZ", "CUESTIONARIO DE PRÁCTICA"), 2, "ShowPracticeQuiz"),

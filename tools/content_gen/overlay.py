@@ -70,12 +70,12 @@ def loc(name, key, x, y, w, h, size=22, color=ui.INK, align=4, spanish_size=None
 
 def loc_button(name, key, x, y, w, h, calls, size=22, spanish_size=None, picture="Images/UI/button", active=True):
     return obj(name, [rect(x, y, w, h), image(picture), button(*calls)],
-               [loc("Label", key, 0, 0, w - 16, h - 8, size, ui.INK, spanish_size=spanish_size)], active=active)
+               [loc("Label", key, 0, 0, *ui.words_size(w, h), size, ui.INK, spanish_size=spanish_size)], active=active)
 
 
 def plain_button(name, words, x, y, w, h, calls, size=22):
     return obj(name, [rect(x, y, w, h), image("Images/UI/button"), button(*calls)],
-               [obj("Label", [rect(0, 0, w - 16, h - 8), text(words, size, ui.INK)])])
+               [obj("Label", [rect(0, 0, *ui.words_size(w, h)), text(words, size, ui.INK)])])
 
 
 def _dimming(name, tap):

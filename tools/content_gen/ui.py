@@ -59,11 +59,15 @@ BUTTON_MARGIN = 16
 BUTTON_MARGIN_Y = 8
 
 
+def words_size(w, h):
+    """The width and height of the words' rectangle on a `w` x `h` button."""
+    return w - 2 * BUTTON_MARGIN, h - 2 * BUTTON_MARGIN_Y
+
+
 def ui_button(name, words, x, y, w, h, calls, size=22, picture="button", active=True, extra=()):
     return obj(name, [rect(x, y, w, h), image(UI + picture), button(*calls), *extra],
                # Words shrink onto one line before they wrap, and never grow into the margin.
-               [label("Label", words, 0, 0, w - 2 * BUTTON_MARGIN, h - 2 * BUTTON_MARGIN_Y, size, INK,
-                      fit=SMALLEST_TEXT)], active=active)
+               [label("Label", words, 0, 0, *words_size(w, h), size, INK, fit=SMALLEST_TEXT)], active=active)
 
 
 def _rect_of(node):
