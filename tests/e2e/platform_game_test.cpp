@@ -191,35 +191,42 @@ TEST_F(PlatformGameTest, BadgesPendingAtASecondStartPopUpOverTheMenuAndTheRunGoe
     EXPECT_EQ(lines[lines.size() - 2], kSignedInLine);
 }
 
-// The platform's round button stands in the top left corner of every scene, over the game's own.
-TEST_F(PlatformGameTest, ThePlatformButtonCoversNoButtonOfTheMenuOrOfARoom) {
+// The platform's round button stands in the top left corner of every scene, over the game's own,
+// and the greeting beside it covers none of them either.
+TEST_F(PlatformGameTest, ThePlatformButtonAndTheGreetingCoverNoButtonOfTheMenuOrOfARoom) {
     if (!ShippedContentIsThere()) GTEST_SKIP();
     StartPlatformGame({});
     const std::string platformButton = std::string(kOverlay) + "QuorbitButtonSlot/QuorbitButton";
+    const std::string greeting = std::string(kOverlay) + "MessageBanner";
     auto rectOf = [&](const std::string& path) {
         const host::SceneObject* object = host::Engine::Current().FindObject(path);
         const auto* rect = object ? object->GetComponent<host::RectTransform>() : nullptr;
         EXPECT_NE(rect, nullptr) << path;
         return rect ? rect->worldRect() : host::Rect{};
     };
-    auto clearOfThePlatformButton = [&](const std::string& path) {
-        const host::Rect a = rectOf(platformButton), b = rectOf(path);
+    auto clearOf = [&](const std::string& overlay, const std::string& path) {
+        const host::Rect a = rectOf(overlay), b = rectOf(path);
         return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
     };
-    // Once it has come in, at its place.
+    // Once both have come in, at their places.
     auto shown = [&] {
         const host::SceneObject* button = host::Engine::Current().FindObject(platformButton);
-        return button && button->GetComponent<host::CanvasGroup>()->alpha == 1;
+        return button && button->GetComponent<host::CanvasGroup>()->alpha == 1 && Showing("MessageBanner");
     };
     ASSERT_FALSE(player().ExpectScene("MainMenu"));
     ASSERT_TRUE(WaitFor(shown));
-    for (const char* button : {"MenuUI/NewGame", "MenuUI/Achievements", "MenuUI/PracticeQuiz"})
-        EXPECT_TRUE(clearOfThePlatformButton(button)) << button;
+    for (const char* button :
+         {"MenuUI/NewGame", "MenuUI/Achievements", "MenuUI/PracticeQuiz", "MenuUI/Title"}) {
+        EXPECT_TRUE(clearOf(platformButton, button)) << button;
+        EXPECT_TRUE(clearOf(greeting, button)) << button;
+    }
     ASSERT_FALSE(player().Tap("MenuUI/NewGame"));
     ASSERT_FALSE(player().ExpectScene("Bedroom"));
     ASSERT_TRUE(WaitFor(shown));
-    for (const char* button : {"RoomUI/MenuButton", "RoomUI/GoalsButton"})
-        EXPECT_TRUE(clearOfThePlatformButton(button)) << button;
+    for (const char* button : {"RoomUI/MenuButton", "RoomUI/GoalsButton", "AudioManager/MuteButton"}) {
+        EXPECT_TRUE(clearOf(platformButton, button)) << button;
+        EXPECT_TRUE(clearOf(greeting, button)) << button;
+    }
 }
 
 // The game's windows dim the platform's button with the rest of the room, and take its taps.

@@ -239,6 +239,8 @@ def room_ui():
     panel_path = "RoomUI/QuestPanel"
     goals = "RoomUI/GoalsButton"
     return obj("RoomUI", [canvas(ORDER_ROOM_UI)], [
+        # The overlay's greeting, right of the buttons it would cover in its own place.
+        obj("BannerSpot", [rect(110, 308, 560, 88), comp("BannerSpot")]),
         on_phone(ui_button("MenuButton", L("MENU", "MENÚ"), -445, 315, 130, 56,
                            [call("Settings/RoomMenu", "ConfirmationBox", "Ask")], extra=[comp("QuitToMenu")]),
                  -440, 302, 150, 80),

@@ -2,6 +2,7 @@
 
 #include "host/registry.h"
 #include "platform/localization/register_localization.h"
+#include "platform/ui/banner_spot.h"
 #include "platform/ui/cover_panels.h"
 #include "platform/ui/overlay_fade_controller.h"
 #include "platform/ui/quorbit_button.h"
@@ -26,6 +27,7 @@ void RegisterPanels(host::Registry& r) {
     r.Component<LoadingPanel>("LoadingPanel").Op("Show", &LoadingPanel::Show).Op("Hide", &LoadingPanel::Hide);
     r.Component<ErrorPanel>("ErrorPanel").Op("Show", &ErrorPanel::Show).Op("Hide", &ErrorPanel::Hide);
     r.Component<VaskMessageBanner>("VaskMessageBanner").Op("Hide", &VaskMessageBanner::Hide);
+    r.Component<BannerSpot>("BannerSpot");
 }
 
 void RegisterControls(host::Registry& r) {

@@ -1,6 +1,20 @@
 #include "platform/ui/vask_message_banner.h"
 
+#include "host/engine.h"
+#include "host/scene_manager.h"
+#include "host/ui/rect_transform.h"
+#include "platform/ui/banner_spot.h"
+
 namespace Corvane::Quorbit::UI {
+
+void VaskMessageBanner::Awake() {
+    host::Ref<VaskMessageBanner> self = this;
+    scenesToken_ = host::SceneManager::sceneLoaded().Add([self](host::Scene&) {
+        if (self) self->Place();
+    });
+}
+
+void VaskMessageBanner::OnDestroy() { host::SceneManager::sceneLoaded().Remove(scenesToken_); }
 
 void VaskMessageBanner::ShowMessage(const std::string& mainTextKey, const std::string& subTextKey,
                                     bool autoHide, bool useKeyForSub) {
@@ -15,8 +29,18 @@ void VaskMessageBanner::ShowMessage(const std::string& mainTextKey, const std::s
         if (sub) sub->suppress = true;
         if (subTextLabel) subTextLabel->SetText(subTextKey);
     }
+    Place();
     if (thisPanel) thisPanel->Show();
     if (autoHide) StartRoutine(HideAfterShowTime());
+}
+
+void VaskMessageBanner::Place() {
+    auto* rect = GetComponent<host::RectTransform>();
+    if (!rect) return;
+    if (!authoredPosition_) authoredPosition_ = rect->anchoredPosition;
+    const BannerSpot* spot = host::FindObjectOfType<BannerSpot>();
+    const host::RectTransform* place = spot ? spot->GetComponent<host::RectTransform>() : nullptr;
+    rect->anchoredPosition = place ? place->anchoredPosition : *authoredPosition_;
 }
 
 void VaskMessageBanner::Hide() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "host/component.h"
+#include "host/math.h"
 #include "host/ref.h"
 #include "host/routine.h"
 #include "host/ui/graphic.h"
@@ -12,7 +14,9 @@
 namespace Corvane::Quorbit::UI {
 
 // The banner at the top of the overlay: a localized main line over a sub line that is either
-// localized too or written as it is given (a player's name).
+// localized too or written as it is given (a player's name). It stands where the scene's
+// BannerSpot is, if it has one, else where it was authored; a scene that comes in while it is up
+// moves it too.
 class VaskMessageBanner : public host::Component {
   public:
     host::Ref<SimplePanel> thisPanel;
@@ -32,13 +36,20 @@ class VaskMessageBanner : public host::Component {
         v("showTime", showTime);
     }
 
+    void Awake() override;
+    void OnDestroy() override;
+
     void ShowMessage(const std::string& mainTextKey, const std::string& subTextKey, bool autoHide,
                      bool useKeyForSub);
     void Hide();
 
   private:
+    void Place();
     // Never cancelled: an earlier message's timer hides a later message at its own time.
     host::Routine HideAfterShowTime();
+
+    std::optional<host::Vector2> authoredPosition_;
+    int scenesToken_ = 0;
 };
 
 }  // namespace Corvane::Quorbit::UI
