@@ -1,6 +1,12 @@
 # The browser build with Debian's emscripten (scripts/web-build.sh configures it): the C libraries
 # come from scripts/web-deps.sh, compiled from Debian's sources into ORRIN_WEB_DEPS.
-set(ORRIN_WEB_DEPS "$ENV{HOME}/.cache/orrin/web-deps" CACHE PATH "What scripts/web-deps.sh built")
+# The same default as scripts/web-deps.sh's.
+if(DEFINED ENV{XDG_CACHE_HOME} AND NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
+  set(orrin_cache "$ENV{XDG_CACHE_HOME}")
+else()
+  set(orrin_cache "$ENV{HOME}/.cache")
+endif()
+set(ORRIN_WEB_DEPS "${orrin_cache}/orrin/web-deps" CACHE PATH "What scripts/web-deps.sh built")
 if(NOT EXISTS ${ORRIN_WEB_DEPS}/lib/libfreetype.a OR NOT EXISTS ${ORRIN_WEB_DEPS}/lib/libsimdjson.a)
   message(FATAL_ERROR "No web libraries in ${ORRIN_WEB_DEPS}: run scripts/web-deps.sh")
 endif()

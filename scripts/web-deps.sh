@@ -18,7 +18,7 @@ say() { echo "web-deps: $*" >&2; }
 
 # deb-src stanzas beside each deb stanza of Debian's own archive, once.
 enable_sources() {
-    apt-cache showsrc freetype >/dev/null 2>&1 && [ -n "$(apt-cache showsrc freetype 2>/dev/null)" ] && return 0
+    [ -n "$(apt-cache showsrc freetype 2>/dev/null)" ] && return 0
     local list=/etc/apt/sources.list.d/orrin-deb-src.sources
     say "adding deb-src for Debian's archive ($list)"
     if [ -f /etc/apt/sources.list.d/debian.sources ]; then
@@ -30,10 +30,12 @@ enable_sources() {
     $SUDO apt-get update -qq
 }
 
+source_version() { apt-cache showsrc "$1" | sed -n 's/^Version: //p' | head -1; }
+
 # The unpacked source of a Debian source package at the version apt offers; its folder on stdout.
 fetch() {
     local package="$1" version
-    version="$(apt-cache showsrc "$package" | sed -n 's/^Version: //p' | head -1)"
+    version="$(source_version "$package")"
     local upstream="${version#*:}"
     upstream="${upstream%-*}"
     local folder="$SOURCES/$package-$version"
@@ -90,8 +92,6 @@ copy_nlohmann() {
     mv "$PREFIX/include/nlohmann.new" "$PREFIX/include/nlohmann"
     touch "$stamp"
 }
-
-source_version() { apt-cache showsrc "$1" | sed -n 's/^Version: //p' | head -1; }
 
 main() {
     # shellcheck source=scripts/setup.sh

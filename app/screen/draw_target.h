@@ -12,6 +12,9 @@ class Texture;
 
 namespace orrin::screen {
 
+// Frames a laid-out or rendered text outlives its last draw: a panel hidden for a moment finds it again.
+constexpr long long kTextKeepFrames = 120;
+
 enum class TextJustify { Left = 0, Center = 1, Right = 2 };
 
 // A picture, or a part of it, placed on the screen.

@@ -8,21 +8,11 @@
 #include "host/device/notice.h"
 #include "host/engine.h"
 #include "host/input/focus.h"
+#include "host/input/world_raycast.h"
 #include "host/render/camera.h"
 #include "host/render/renderer.h"
 
 namespace orrin::screen {
-
-namespace {
-
-// Where `camera` shows `world`, in screen pixels (the same without a camera), as host::WorldToScreen.
-host::Vector2 ToScreen(const host::Camera* camera, host::Vector3 world) {
-    if (!camera) return {world.x, world.y};
-    const host::Vector3 screen = camera->WorldToScreenPoint(world);
-    return {screen.x, screen.y};
-}
-
-}  // namespace
 
 void FramePainter::Draw(const Letterbox& box) {
     screenHeight_ = static_cast<float>(box.height);
@@ -112,8 +102,8 @@ void FramePainter::DrawRenderer(const host::Renderer& renderer, const host::Came
     const host::Transform& transform = renderer.transform();
     const host::Vector3 position = transform.position();
     if (camera && !camera->orthographic && position.z <= camera->transform().position().z) return;
-    const host::Vector2 at = ToScreen(camera, position);
-    const float perUnit = ToScreen(camera, position + host::Vector3{1, 0, 0}).x - at.x;
+    const host::Vector2 at = host::WorldToScreen(camera, position);
+    const float perUnit = host::WorldToScreen(camera, position + host::Vector3{1, 0, 0}).x - at.x;
     const host::Vector3 scale = transform.lossyScale();
     // A mirrored picture is mirrored about its pivot.
     if (scale.x < 0) {

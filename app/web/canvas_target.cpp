@@ -25,14 +25,6 @@ void orrin_canvas_text(const char* lines, const float* lefts, int count, int pix
 
 namespace orrin::web {
 
-namespace {
-
-// Frames a layout outlives its last draw, as the window's text cache keeps its renderings.
-constexpr long long kKeepFrames = 120;
-constexpr int kLargestPixelSize = 512;
-
-}  // namespace
-
 bool CanvasTarget::Open(const std::string& fontFile) {
     host::Font::UseForLabels(fontFile);
     return orrin_canvas_open(fontFile.c_str()) != 0;
@@ -59,8 +51,9 @@ void CanvasTarget::End() {
     record_.Play(Loading());
     orrin_canvas_sweep();
     ++frameCount_;
-    std::erase_if(blocks_,
-                  [&](const auto& item) { return frameCount_ - item.second.lastUsed > kKeepFrames; });
+    std::erase_if(blocks_, [&](const auto& item) {
+        return frameCount_ - item.second.lastUsed > screen::kTextKeepFrames;
+    });
 }
 
 void CanvasTarget::Picture(const screen::PictureDraw& draw) {
@@ -101,7 +94,7 @@ void CanvasTarget::Fill(const host::Rect& screen, host::Color color) {
 }
 
 const CanvasTarget::Block* CanvasTarget::Layout(const screen::TextDraw& text) {
-    const int pixelSize = std::min(text.pixelSize, kLargestPixelSize);
+    const int pixelSize = std::min(text.pixelSize, host::Font::kLargestPixelSize);
     std::string key = std::to_string(pixelSize) + ' ' + std::to_string(text.wrapWidth) + ' ' +
                       std::to_string(static_cast<int>(text.justify)) + ' ';
     key += text.text;
@@ -139,7 +132,7 @@ void CanvasTarget::Text(const screen::TextDraw& text, host::Vector2 at, host::Co
     std::vector<float> lefts = block->lefts;
     for (float& left : lefts) left += at.x;
     const float top = screenHeight_ - at.y - static_cast<float>(block->height);
-    const int pixelSize = std::min(text.pixelSize, kLargestPixelSize);
+    const int pixelSize = std::min(text.pixelSize, host::Font::kLargestPixelSize);
     record_.Add(
         [lines = block->lines, lefts, pixelSize, lineSkip = block->lineSkip, top, tint] {
             orrin_canvas_text(lines.c_str(), lefts.data(), static_cast<int>(lefts.size()), pixelSize,
@@ -152,7 +145,7 @@ void CanvasTarget::Text(const screen::TextDraw& text, host::Vector2 at, host::Co
 screen::Extent CanvasTarget::Measure(std::string_view text, int pixelSize) {
     host::Font* font = host::Font::Labels();
     if (!font || pixelSize <= 0) return {};
-    pixelSize = std::min(pixelSize, kLargestPixelSize);
+    pixelSize = std::min(pixelSize, host::Font::kLargestPixelSize);
     return {text.empty() ? 0 : font->Width(text, pixelSize), font->LineSkip(pixelSize)};
 }
 

@@ -24,7 +24,7 @@ std::unique_ptr<WebSpeech> WebSpeech::Open() {
 }
 
 void WebSpeech::Say(const std::string& text, int language) {
-    orrin_speech_say(text.c_str(), language == host::Translation::kSpanish ? "es" : "en");
+    orrin_speech_say(text.c_str(), host::Translation::Tag(language));
 }
 
 void WebSpeech::Stop() { orrin_speech_stop(); }

@@ -23,7 +23,7 @@ EspeakSpeech::~EspeakSpeech() { espeak_Terminate(); }
 
 void EspeakSpeech::Say(const std::string& text, int language) {
     if (language != voiceLanguage_) {
-        espeak_SetVoiceByName(language == host::Translation::kSpanish ? "es" : "en");
+        espeak_SetVoiceByName(host::Translation::Tag(language));
         voiceLanguage_ = language;
     }
     espeak_Cancel();

@@ -11,7 +11,12 @@
 
 namespace orrin::windowed {
 
+namespace {
+
+// The log line and the player's note of a shot, followed by its file.
 const char* const kScreenshotSaved = "Screenshot saved: ";
+
+}  // namespace
 
 bool SaveScreenshot(SDL_Renderer* renderer, const std::string& file) {
     SDL_Rect viewport;

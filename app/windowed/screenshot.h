@@ -6,9 +6,6 @@
 
 namespace orrin::windowed {
 
-// The log line and the player's note of a shot, followed by its file.
-extern const char* const kScreenshotSaved;
-
 // Writes what the renderer has drawn in its viewport so far (before it is presented) to `file` as
 // a PNG. False, and a warning, when it cannot.
 bool SaveScreenshot(SDL_Renderer* renderer, const std::string& file);

@@ -5,14 +5,11 @@
 #include <iterator>
 
 #include "host/log.h"
+#include "host/ui/font.h"
 
 namespace orrin::windowed {
 
 namespace {
-
-// Frames a rendering outlives its last draw: a panel hidden for a moment finds it again.
-constexpr long long kKeepFrames = 120;
-constexpr int kLargestPixelSize = 512;
 
 int WrappedAlign(TextJustify justify) {
     switch (justify) {
@@ -60,7 +57,7 @@ TTF_Font* TextCache::Font(int pixelSize) {
 TextCache::Rendered TextCache::Get(const std::string& text, int pixelSize, int wrapWidth,
                                    TextJustify justify) {
     if (text.empty() || pixelSize <= 0) return {};
-    pixelSize = std::min(pixelSize, kLargestPixelSize);
+    pixelSize = std::min(pixelSize, host::Font::kLargestPixelSize);
     wrapWidth = std::max(wrapWidth, 0);
     std::string key = std::to_string(pixelSize) + ' ' + std::to_string(wrapWidth) + ' ' +
                       std::to_string(static_cast<int>(justify)) + ' ' + text;
@@ -87,7 +84,7 @@ TextCache::Rendered TextCache::Get(const std::string& text, int pixelSize, int w
 
 TextCache::Extent TextCache::Measure(const std::string& text, int pixelSize) {
     if (pixelSize <= 0) return {};
-    TTF_Font* font = Font(std::min(pixelSize, kLargestPixelSize));
+    TTF_Font* font = Font(std::min(pixelSize, host::Font::kLargestPixelSize));
     if (!font) return {};
     Extent extent{0, TTF_FontHeight(font)};
     if (!text.empty() && TTF_SizeUTF8(font, text.c_str(), &extent.width, nullptr) != 0) extent.width = 0;
@@ -96,7 +93,8 @@ TextCache::Extent TextCache::Measure(const std::string& text, int pixelSize) {
 
 void TextCache::EndFrame() {
     ++frame_;
-    std::erase_if(rendered_, [&](const auto& item) { return frame_ - item.second.lastUsed > kKeepFrames; });
+    std::erase_if(rendered_,
+                  [&](const auto& item) { return frame_ - item.second.lastUsed > screen::kTextKeepFrames; });
 }
 
 }  // namespace orrin::windowed

@@ -106,11 +106,11 @@ void WebKitPage::Create() {
     g_signal_connect(view_, "load-changed", G_CALLBACK(OnLoadChanged), this);
     g_signal_connect(view_, "load-failed", G_CALLBACK(OnLoadFailed), this);
     g_signal_connect(view_, "web-process-terminated", G_CALLBACK(OnWebProcessEnded), this);
-    g_signal_connect(window_, "map-event", G_CALLBACK(OnMapped), this);
+    g_signal_connect(window_, "map-event", G_CALLBACK(OnShownOrPressed), this);
     // A click in the page takes the keyboard back from the game's window, where a window
     // manager moves it when the game is clicked.
     gtk_widget_add_events(GTK_WIDGET(view_), GDK_BUTTON_PRESS_MASK);
-    g_signal_connect(view_, "button-press-event", G_CALLBACK(OnPressed), this);
+    g_signal_connect(view_, "button-press-event", G_CALLBACK(OnShownOrPressed), this);
     g_signal_connect(window_, "key-press-event", G_CALLBACK(OnKey), this);
     gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
     placed_ = {0, 0, 0, 0};
@@ -160,12 +160,7 @@ void WebKitPage::GiveKeyboardBack() {
     keyboardBefore_ = None;
 }
 
-gboolean WebKitPage::OnMapped(GtkWidget*, GdkEvent*, gpointer self) {
-    static_cast<WebKitPage*>(self)->TakeKeyboard();
-    return FALSE;
-}
-
-gboolean WebKitPage::OnPressed(GtkWidget*, GdkEvent*, gpointer self) {
+gboolean WebKitPage::OnShownOrPressed(GtkWidget*, GdkEvent*, gpointer self) {
     static_cast<WebKitPage*>(self)->TakeKeyboard();
     return FALSE;
 }

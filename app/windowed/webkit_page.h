@@ -44,8 +44,8 @@ class WebKitPage : public host::WebPage {
                                 gpointer self);
     static void OnWebProcessEnded(WebKitWebView* view, WebKitWebProcessTerminationReason reason,
                                   gpointer self);
-    static gboolean OnMapped(GtkWidget* window, GdkEvent* event, gpointer self);
-    static gboolean OnPressed(GtkWidget* view, GdkEvent* event, gpointer self);
+    // The page takes the keyboard when it is shown and when it is clicked.
+    static gboolean OnShownOrPressed(GtkWidget* widget, GdkEvent* event, gpointer self);
     static gboolean OnKey(GtkWidget* window, GdkEventKey* event, gpointer self);
     // Escape belongs to the game (it closes the overlay's top window): handed on to its window.
     void PassEscapeToTheGame(const GdkEventKey& key);

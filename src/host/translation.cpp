@@ -80,7 +80,7 @@ void Translation::SetLanguage(int language) {
 
 void Translation::ChooseAtStartUp() {
     const int stored = Settings::GetInt(kLanguageKey, -1);
-    if (Settings::HasKey(kLanguageKey) && Known(stored)) {
+    if (Known(stored)) {
         Current().language = stored;
         return;
     }

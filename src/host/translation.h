@@ -14,6 +14,8 @@ class Translation {
   public:
     static constexpr int kEnglish = 0;
     static constexpr int kSpanish = 1;
+    // The language tag of `language` ("en", "es").
+    static constexpr const char* Tag(int language) { return language == kSpanish ? "es" : "en"; }
 
     // The language shown now.
     static int Language();

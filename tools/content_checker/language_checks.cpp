@@ -11,6 +11,7 @@
 
 #include "content_checker/content.h"
 #include "content_checker/problems.h"
+#include "content_checker/vocabulary.h"
 #include "host/translation.h"
 #include "host/ui/graphic.h"
 #include "minigames/knife_minigame.h"
@@ -26,8 +27,8 @@ const char* const kCatalogueFile = "Texts/Spanish.json";
 const char* const kNoCatalogue = "no Spanish catalogue: the story can only be played in English";
 const char* const kEngineTexts = "(the engine's achievements)";
 // Dialogue lines that only command the panels; a tap hint carries its words after the marker.
-constexpr std::array<std::string_view, 4> kCommands = {"showImage|", "hideImage", "setCharState|",
-                                                       "showButton|"};
+constexpr std::array<std::string_view, 4> kCommands = {vocabulary::kShowImage, vocabulary::kHideImage,
+                                                       vocabulary::kSetCharState, vocabulary::kShowButton};
 // Words that stay as they are in Spanish: the story's names and units.
 const std::set<std::string, std::less<>> kSame = {"orrin", "sprocket", "veltrane", "blockara",
                                                   "cm",    "mm",       "kg"};

@@ -39,6 +39,7 @@ inline constexpr std::string_view kPracticeQuiz = "Prefabs/PracticeQuizMinigameM
 // ---- Dialogue markup (presentation/text_display_panel.cpp, image_display_panel.cpp,
 // epilogue_script.cpp)
 inline constexpr std::string_view kShowImage = "showImage|";
+inline constexpr std::string_view kHideImage = "hideImage";
 inline constexpr std::string_view kSetCharState = "setCharState|";
 inline constexpr std::string_view kPositionLeft = "positionLeft|";
 inline constexpr std::string_view kPositionRight = "positionRight|";

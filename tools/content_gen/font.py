@@ -111,7 +111,7 @@ def text_width(words, size):
 
 def size_to_fit(words, size, width):
     """`size`, or less where `words` would be wider than `width` pixels at it."""
-    return min(size, size * width / text_width(words, size))
+    return min(size, size * width / max(1.0, text_width(words, size)))
 
 
 def wrap(words, size, max_width):

@@ -76,7 +76,7 @@ def _menu_panel(name, height, children):
 def _achievements_panel():
     path = "MenuUI/AchievementsPanel"
     return _menu_panel("AchievementsPanel", 690, [
-        label("Title", L("ACHIEVEMENTS", "LOGROS"), 0, 306, 600, 40, 28, rgb("#1d6fa3")),
+        label("Title", L("ACHIEVEMENTS", "LOGROS"), 0, 306, 600, 40, 28, ui.BAND_INK),
         obj("Bar", [rect(-50, 262, 520, 26), image(ui.UI + "bar_bg"),
                     comp("AchievementsBar", {"fillBar": {"object": path + "/Bar/Fill", "component": "Image"},
                                              "bgBar": {"object": path + "/Bar", "component": "Image"},
@@ -167,7 +167,7 @@ def _ending_card(path):
         "testLabel": {"object": path + "/Test", "component": "Text"},
         "achievementsLabel": {"object": path + "/Achievements", "component": "Text"},
     })], [
-        label("Title", L("WHAT YOU DID", "LO QUE LOGRASTE"), 0, 52, 320, 30, 22, rgb("#1d6fa3")),
+        label("Title", L("WHAT YOU DID", "LO QUE LOGRASTE"), 0, 52, 320, 30, 22, ui.BAND_INK),
         line(L("Fixes", "Reparaciones"), 16), line("Test", -16), line("Achievements", -48),
     ])
 

@@ -106,7 +106,7 @@ def _fullscreen_ad():
                       comp("AlphaSetsInteractable"), comp("SimplePanel"), image(color=[0, 0, 0, 0]),
                       comp("OpenURL", {"pageTitle": "SPONSOR"}), comp("DynamicPopupAd", view)], [
             obj("Frame", [rect(0, 0, 840, 620), image(A + "popup_frame", raycast=False)]),
-            _localized(label("Title", "SPONSORED", 0, 262, 600, 40, 26, rgb("#1d6fa3")), "SponsoredTitle"),
+            _localized(label("Title", "SPONSORED", 0, 262, 600, 40, 26, ui.BAND_INK), "SponsoredTitle"),
             obj("Picture", [rect(0, 52, 624, 351), comp("RawImage", {"raycastTarget": False})]),
             label("Caption", "", 0, -172, 720, 64, 24, ui.INK, fit=16),
             _popup_button("VisitButton", "VisitButton", -140, [call(POPUP, "DynamicPopupAd", "Visit_OnClick"), close]),

@@ -55,7 +55,7 @@ def puzzle_template(puzzle, picture_size):
     ], [
         obj("Backdrop", [stretched(), image(color=[0.11, 0.16, 0.21, 0.7])]),
         obj("Card", [rect(0, 60, 1140, 520), image(ui.UI + "card", raycast=False)]),
-        label("Heading", L("APTITUDE QUESTION", "PREGUNTA DE APTITUD"), 0, 274, 800, 36, 22, ui.rgb("#1d6fa3")),
+        label("Heading", L("APTITUDE QUESTION", "PREGUNTA DE APTITUD"), 0, 274, 800, 36, 22, ui.BAND_INK),
         obj("Picture", [rect(-320, 116, width, height), image(f"Images/Puzzles/{puzzle.object_id}", raycast=False)]),
         label("Question", puzzle.question, 230, 116, 560, 230, 28, ui.INK, 3, fit=16),
         *[_answer(root, index, tool) for index, tool in enumerate(puzzle.tools)],

@@ -224,7 +224,7 @@ def popups():
                 "allowInteractionEvent": asset("AllowInteraction"),
             }),
         ], [
-            label("Header", header, 0, 46, 500, 34, 20, rgb("#1d6fa3")),
+            label("Header", header, 0, 46, 500, 34, 20, BAND_INK),
             label("Name", "", 0, 6, 500, 46, 32, INK),
             label("Hint", L("Tap to close", "Toca para cerrar"), 0, -40, 500, 30, 19, rgb("#47515f")),
         ])
@@ -269,7 +269,7 @@ def room_ui():
                 "allowInteractionEvent": asset("AllowInteraction"),
             }),
         ], [
-            label("Title", L("GOALS", "METAS"), 0, 126, 440, 40, 24, rgb("#1d6fa3")),
+            label("Title", L("GOALS", "METAS"), 0, 126, 440, 40, 24, BAND_INK),
             label("Objective", "", 0, 74, 440, 60, 26, INK, fit=18),
             label("Details", "", 0, -10, 440, 96, 20, INK),
             label("Progress", "", 0, -76, 440, 26, 18, rgb("#1d6fa3")),

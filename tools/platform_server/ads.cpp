@@ -94,7 +94,8 @@ std::optional<AdRecord> Ads::Find(std::string_view adid, std::string_view zip, L
     return Record(row);
 }
 
-std::vector<AdRecord> Ads::ForSponsor(std::string_view sponsorUrl, std::string_view zip, Language language) {
+std::optional<AdRecord> Ads::FirstForSponsor(std::string_view sponsorUrl, std::string_view zip,
+                                             Language language) {
     std::vector<std::string> ids;
     {
         auto db = db_.Read();
@@ -102,11 +103,10 @@ std::vector<AdRecord> Ads::ForSponsor(std::string_view sponsorUrl, std::string_v
         row.Bind(1, sponsorUrl);
         while (row.Step()) ids.push_back(row.Text(0));
     }
-    std::vector<AdRecord> ads;
     for (const std::string& id : ids)
         if (std::optional<AdRecord> ad = Find(id, zip, language); ad && ad->sponsorUrl == sponsorUrl)
-            ads.push_back(*ad);
-    return ads;
+            return ad;
+    return std::nullopt;
 }
 
 }  // namespace platform_server

@@ -49,9 +49,10 @@ class Ads {
     // The text and pictures are in `language` where the ad has them so, else in English.
     std::optional<AdRecord> Find(std::string_view adid, std::string_view zip,
                                  Language language = Language::English);
-    // The ads of the zip's region (or the default one) that link to this sponsor's page, by ad id.
-    std::vector<AdRecord> ForSponsor(std::string_view sponsorUrl, std::string_view zip,
-                                     Language language = Language::English);
+    // The first ad, by ad id, of the zip's region (or the default one) that links to this sponsor's
+    // page; nothing when none does.
+    std::optional<AdRecord> FirstForSponsor(std::string_view sponsorUrl, std::string_view zip,
+                                            Language language = Language::English);
     std::optional<Sponsor> FindSponsor(std::string_view page);
 
   private:

@@ -163,14 +163,14 @@ PageAnswer Pages::Games() {
 
 PageAnswer Pages::Sponsor(std::string_view sponsor, std::string_view zip, std::string_view token) {
     const std::string page = "/sponsor/" + std::string(sponsor);
-    const std::vector<AdRecord> ads = services_.ads.ForSponsor(page, zip, language_);
-    if (ads.empty())
+    const std::optional<AdRecord> ad = services_.ads.FirstForSponsor(page, zip, language_);
+    if (!ad)
         return Refused(404, Pick(language_, "Sponsor", "Patrocinador"),
                        Pick(language_, "There is no such sponsor.", "Ese patrocinador no existe."),
                        language_);
     std::optional<int64_t> owner = services_.accounts.TokenOwner(token, TokenKind::Access);
     std::optional<Account> account = owner ? services_.accounts.FindById(*owner) : std::nullopt;
-    return {200, SponsorPage(services_, language_, ads.front(), services_.ads.FindSponsor(page), zip,
+    return {200, SponsorPage(services_, language_, *ad, services_.ads.FindSponsor(page), zip,
                              account ? account->firstName : "")};
 }
 

@@ -54,9 +54,7 @@ std::string Application::systemLanguage() {
 
 void Application::OpenURL(std::string_view address) { Browser::Open(address); }
 
-std::string Application::preferredLanguage() {
-    return Translation::Language() == Translation::kSpanish ? "es" : "en";
-}
+std::string Application::preferredLanguage() { return Translation::Tag(Translation::Language()); }
 
 void Application::Quit() { QuitFlag() = true; }
 bool Application::quitRequested() { return QuitFlag(); }

@@ -22,8 +22,9 @@ std::optional<Vector2> ScreenToWorldAt(Vector2 screen, float worldZ) {
     return ScreenToWorldThrough(Camera::main(), screen, worldZ);
 }
 
-Vector2 WorldToScreen(Vector3 world) {
-    const Camera* camera = Camera::main();
+Vector2 WorldToScreen(Vector3 world) { return WorldToScreen(Camera::main(), world); }
+
+Vector2 WorldToScreen(const Camera* camera, Vector3 world) {
     if (!camera) return {world.x, world.y};
     const Vector3 screen = camera->WorldToScreenPoint(world);
     return {screen.x, screen.y};

@@ -12,8 +12,6 @@ namespace host {
 
 namespace {
 
-constexpr int kLargestPixelSize = 512;
-
 // FreeType's 26.6 fixed point, rounded up to whole pixels.
 int CeilPixels(FT_Pos value) { return static_cast<int>((value + 63) >> 6); }
 

@@ -12,6 +12,8 @@ namespace host {
 class Font {
   public:
     static constexpr const char* kDefaultFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    // Sizes above it are drawn at it.
+    static constexpr int kLargestPixelSize = 512;
 
     // Nothing when the file is not a readable face.
     static std::unique_ptr<Font> Open(const std::string& path);

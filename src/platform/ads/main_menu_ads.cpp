@@ -2,11 +2,10 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 
-#include "host/device/application.h"
 #include "host/log.h"
 #include "host/time.h"
+#include "host/translation.h"
 #include "platform/account/web_comms.h"
 #include "platform/net/get_zip_code.h"
 
@@ -32,7 +31,7 @@ DynamicAdManager* MainMenuAds::Manager() const {
 void MainMenuAds::Start() {
     started = true;
     askedZip = DeviceZip();
-    askedLanguage = host::Application::preferredLanguage();
+    askedLanguage = host::Translation::Language();
     DynamicAdManager* ads = Manager();
     if (!ads) {
         host::Log::Warning(kNoManager);
@@ -46,8 +45,8 @@ void MainMenuAds::Start() {
 
 void MainMenuAds::Update() {
     using Corvane::Net::WebComms;
-    if (std::string language = host::Application::preferredLanguage(); language != askedLanguage) {
-        askedLanguage = std::move(language);
+    if (const int language = host::Translation::Language(); language != askedLanguage) {
+        askedLanguage = language;
         if (DynamicAdManager* ads = Manager(); ads && !WebComms::loggingIn) ads->UpdateAdData(true);
     }
     const std::string_view zip = DeviceZip();

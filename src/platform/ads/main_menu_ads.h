@@ -42,8 +42,8 @@ class MainMenuAds : public host::Component {
 
     // The device's postal code when the records were last asked for.
     std::string askedZip;
-    // The player's language then.
-    std::string askedLanguage;
+    // The game's language then (host::Translation's number).
+    int askedLanguage = 0;
     bool started = false;
     bool fullScreenAdQueued = false;
     // The views the search found have been asked for (the full-screen ad among them).

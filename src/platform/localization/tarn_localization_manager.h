@@ -48,7 +48,7 @@ class TarnLocalizationManager : public host::Component {
 
     // The game's one language, chosen at start-up from the stored setting or, on a first start,
     // the device's language.
-    Language GameLanguage() const { return static_cast<Language>(host::Translation::Language()); }
+    static Language GameLanguage() { return static_cast<Language>(host::Translation::Language()); }
     void GameLanguage(Language language) { SetGameLanguage(static_cast<int>(language)); }
 
   private:

@@ -197,8 +197,7 @@ void QuorbitUIManager::UnsuccessfulLogin(const SignInError& error) {
     if (signInLoadingPanel) signInLoadingPanel->HideAtOnce();
     // A failed automatic sign-in just leaves the player signed out.
     if (!autoLoginActive && signInErrorPanel) {
-        const TarnLocalizationManager* table = TarnLocalizationManager::instance.get();
-        signInErrorPanel->Show(error.Text(table ? table->GameLanguage() : Language::ENGLISH));
+        signInErrorPanel->Show(error.Text(TarnLocalizationManager::GameLanguage()));
     }
     autoLoginActive = false;
     StartInitialSceneLoad();

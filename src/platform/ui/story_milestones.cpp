@@ -59,8 +59,8 @@ void Report() {
 }  // namespace
 
 void StoryMilestones::FollowGameLanguage() {
-    if (TarnLocalizationManager::instance)
-        TarnLocalizationManager::instance->SetGameLanguage(host::Translation::Language());
+    // The language is the game's already; the overlay's labels follow it.
+    if (TarnLocalizationManager::instance) TarnLocalizationManager::instance->SetAllTextObjects();
 }
 
 void StoryMilestones::GiveBronzeBadge() {

@@ -6,7 +6,7 @@ import math
 
 from art.kit import gear, shade
 from art.registry import draws
-from font import text_width
+from font import size_to_fit
 from svg import C, INK, Svg
 
 TILE = (480, 160)
@@ -40,16 +40,11 @@ def popup_frame(s):
     s.rect(22, 20, s.width - 50, 44, C["sky_light"], 12, stroke=None)
 
 
-def fitted(words, size, width):
-    """The largest letter size up to `size` at which `words` fits `width` pixels."""
-    return min(size, size * width / max(1.0, text_width(words, size)))
-
-
 def _words(s, lines, x, top, sizes, width, color, anchor="start"):
     """Lines from `top` down; each line's size is fitted to `width`, so no word runs off."""
     y = top
     for line, size in zip(lines, sizes):
-        size = fitted(line, size, width)
+        size = size_to_fit(line, size, width)
         s.text(line, x, y, size, color, anchor, weight=max(2.5, size * (0.17 if y == top else 0.13)))
         y += size * 1.75
 
